@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Asynchronous HTTP: transfers run on another thread, and replies arrive at the start of a step.
+namespace tide7::http {
+
+struct Request {
+    enum class Method { Get, Post };
+
+    Method method = Method::Post;
+    // Only http and https are followed.
+    std::string url;
+    std::string body;
+    // Each as "Name: value".
+    std::vector<std::string> headers;
+    // Comes back with the response.
+    std::string tag;
+    int connectTimeoutSeconds = 30;
+    int readTimeoutSeconds = 60;
+};
+
+struct Response {
+    std::string tag;
+    // The transfer ended and the status is 2xx.
+    bool succeeded = false;
+    long status = 0;
+    std::string body;
+    std::string error;
+};
+
+void send(Request request, std::function<void(const Response&)> onReply);
+// Blocks until the answer is there.
+Response fetch(const Request& request);
+
+// Hears every request as it is sent.
+void setListener(std::function<void(const Request&)> listener);
+// Makes each step wait for the requests whose URL starts so, which makes a run repeatable. Empty: none.
+void awaitRepliesFrom(std::string urlPrefix);
+
+}  // namespace tide7::http
