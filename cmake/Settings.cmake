@@ -2,3 +2,9 @@
 
 set(TIDE7_PACKAGE_KEY "0x7b1ef1a5,0x0cea2d07,0x5ea1f00d,0x3c0ba1e9"
     CACHE STRING "The four 32-bit words of the image packages' key, shared by the game and the asset builder")
+
+# Without an address a service's requests fail at once. The desktop host brings its own services.
+set(TIDE7_COMMUNITY_SERVER "" CACHE STRING "Base address of the server for time, registration and ranking")
+set(TIDE7_BULLETIN_SERVER "" CACHE STRING "Base address of the server for bulletins and activity switches")
+set(TIDE7_ACTION_LOG_SERVER "" CACHE STRING "Base address of the server that collects the usage log")
+set(TIDE7_GIFT_CODE_SERVER "" CACHE STRING "Base address of the server that redeems gift codes")

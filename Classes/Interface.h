@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Json {
+class Value;
+}
+
+namespace tide7 {
+
+// One text member of a JSON argument.
+struct QZJsonPair {
+    std::string key;
+    std::string value;
+};
+
+// The bridge to the host: a named call with one text argument and one text answer, in both directions.
+// docs/hosting.md lists the calls. Main thread only.
+class Interface : public Singleton<Interface> {
+public:
+    // Answers nothing for a function that it lacks.
+    using Host = std::function<std::optional<std::string>(const std::string& name, const std::string& argument)>;
+
+    static void setHost(Host host);
+
+    // Game to host. A function that the host lacks answers "{}".
+    static std::string callPlatformFunction(const std::string& name, const std::string& argument = "");
+    static std::string switchValue(const std::string& key) { return callPlatformFunction("getSwitchValue", key); }
+    static bool isSwitchOn(const std::string& key) { return switchValue(key) == "1"; }
+    // The MAC address, "-" and the IMEI: how the servers know this device.
+    static std::string deviceKey();
+    static void showMessage(const std::string& text) { callPlatformFunction("showMessage", text); }
+    static void showDialog(const std::string& title, const std::string& content, const std::string& button);
+
+    // A one-line JSON object with its members in key order: `createInterfaceJson({{"rankUrl", url}, ...})`.
+    static std::string createInterfaceJson(std::initializer_list<QZJsonPair> members);
+    // Parses `text` into `value`, which is null when the text is not JSON.
+    static Json::Value getJsonRoot(const std::string& text, Json::Value& value);
+
+    // Host to game. An unknown name answers "-1".
+    std::string callbackPlatformFunction(const std::string& name, const std::string& argument);
+    // Credits a finished purchase and commits it to the store.
+    void payCallBack(const std::string& json);
+
+    // The loading screen calls this as its last act. Until then the balances are only defaults, so host
+    // calls that would change them are held; they are served now, in the order in which they came.
+    void loadingEnded();
+    bool hasLoadingEnded() const { return loadingEnded_; }
+
+private:
+    void submitPay(const std::string& payId);
+    void upLoginStatus(const std::string& status);
+
+    std::vector<std::pair<std::string, std::string>> heldCalls_;
+    bool loadingEnded_ = false;
+};
+
+}  // namespace tide7
