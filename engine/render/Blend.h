@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tide7 {
+
+// How a picture meets what is already drawn.
+enum class Blend {
+    Normal,
+    Additive,
+    // Added to the background in proportion to the background's alpha.
+    DestinationAlpha
+};
+
+}  // namespace tide7

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/GpuObject.h"
+#include "engine/render/Image.h"
+
+namespace tide7 {
+
+// Pixels to a point in the game's own pictures and in text.
+inline constexpr float kAssetScale = 2;
+
+enum class PixelFormat { Rgba8888, Rgba4444 };
+
+// A picture to draw with. Its size is known at once; its pixels are made only if there is a renderer, large files
+// in the background.
+class Texture : public Ref {
+public:
+    // Called when the pixels are first needed, and again should the drawing context be replaced.
+    using Painter = std::function<std::optional<Image>()>;
+
+    // Null, and a report, when the file is absent or no picture. `TextureCache::load` is the usual way.
+    static Texture* createFromFile(std::string_view path);
+    // The same from the bytes of a PNG or JPEG file, which `path` only names.
+    static Texture* createFromBytes(std::string_view path, std::string bytes);
+    static Texture* create(Image image, float scale = kAssetScale);
+
+    // Of the files that are loaded from now on.
+    static PixelFormat defaultFormat();
+    static void setDefaultFormat(PixelFormat format);
+
+    // Without a painter, the texture is one for `Renderer::drawInto`.
+    Texture(PixelSize pixels, float scale, Painter painter = nullptr);
+
+    // The path, without the asset folder.
+    const std::string& name() const { return name_; }
+    Size size() const { return {pixels_.width / scale_, pixels_.height / scale_}; }
+    PixelSize pixelSize() const { return pixels_; }
+    float scale() const { return scale_; }
+    // The texture coordinate of a place given in pixels from the top left.
+    Point coordinate(float x, float y) const;
+
+private:
+    friend class Renderer;
+    struct Decoding;
+
+    ~Texture() override;
+
+    static Texture* createNamed(std::string_view path, std::optional<PixelSize> pixels, Painter painter);
+    // Uploads one picture whose decoding has ended, so that its first use does not hold up a frame.
+    static void uploadOneWaiting();
+    // False when there are no pixels to be had.
+    bool upload() { return gpu_ || uploadNow(); }
+    bool uploadNow();
+
+    std::string name_;
+    PixelSize pixels_;
+    float scale_;
+    Painter painter_;
+    std::unique_ptr<Decoding> decoding_;
+    PixelFormat format_ = PixelFormat::Rgba8888;
+    bool opaque_ = false;
+    bool damaged_ = false;
+    GpuObject gpu_{GpuObject::Kind::Texture};
+    GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+    GpuObject stencil_{GpuObject::Kind::Renderbuffer};
+};
+
+// Textures by path. A relative path and the full path of the same asset are one key.
+class TextureCache : public Singleton<TextureCache> {
+public:
+    // Null, and a report, when the picture cannot be read.
+    Texture* load(std::string_view path);
+    // Only what is cached.
+    Texture* find(std::string_view path) const;
+    // Caches the bytes of a PNG or JPEG file under the path; null when they are no picture.
+    Texture* addBytes(std::string_view path, std::string bytes);
+    void add(std::string_view path, Texture* texture);
+
+    // `load` hands it the full path of every uncached picture whose path holds ".qzp" in either case.
+    using PackageLoader = std::function<Texture*(const std::string& fullPath)>;
+    void setPackageLoader(PackageLoader loader) { packageLoader_ = std::move(loader); }
+
+    // Sprites and frames keep the textures that they have.
+    void remove(std::string_view path);
+    void removeUnused();
+    void purge() { textures_.clear(); }
+
+private:
+    std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
+    PackageLoader packageLoader_;
+};
+
+}  // namespace tide7
