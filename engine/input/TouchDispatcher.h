@@ -25,10 +25,10 @@ private:
         std::vector<WeakPtr<Layer>> followers;
     };
 
-    bool isEnrolled(const Layer* layer) const;
-    void begin(int id, Point location);
-    void move(Finger& finger, Point location);
-    void end(Finger finger, TouchPhase phase);
+    void begin(const Touch& touch);
+    // By value, because a handler may end the touch.
+    static void move(Finger finger);
+    static void end(const Finger& finger, TouchPhase phase);
 
     // In the order in which they are asked.
     std::vector<WeakPtr<Layer>> layers_;
