@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "util/DbId.h"
+#include "util/Text.h"
+
+namespace tide7 {
+
+// The save store: one text for each `DB_ID`, in an SQLite file in the writable folder. It opens on first
+// use. When it cannot, the file is left alone and every operation fails quietly.
+class DBTools {
+public:
+    static DBTools* instance();
+    // Closes the store. An open transaction is dropped.
+    static void purge();
+    static bool isOpen();
+
+    // Takes a text, or anything that `toString` does.
+    template <class T>
+    static void saveToDB(DB_ID id, const T& value) {
+        saveText(id, toString(value));
+    }
+    static std::string readFromDB(DB_ID id, const std::string& defaultValue = {});
+    // Hands every row to its owner.
+    static void readAllDataFromDB();
+    static bool hasBeenRead();
+
+    // The battle gathers its many saves into one transaction at a time.
+    static void begin();
+    static void commit();
+    // For goods that were paid for: all that `saves` writes is committed together before this returns, with
+    // whatever the battle had gathered. The battle's transaction then goes on. Calls may nest.
+    static void writeWhole(const std::function<void()>& saves);
+    // Commits, and waits until everything is on the disk: for moments at which no frame is due.
+    static void settle();
+
+    static std::string encrypt(const std::string& value);
+    static std::string decrypt(const std::string& stored);
+
+private:
+    struct Connection;
+
+    DBTools();
+    ~DBTools();
+
+    static void saveText(DB_ID id, const std::string& value);
+    // In id order. False when the table cannot be read.
+    static bool forEachRow(const std::function<void(DB_ID, const std::string&)>& take);
+
+    std::unique_ptr<Connection> connection;
+    bool battleTransaction = false;
+    int wholeWrites = 0;
+    bool read = false;
+};
+
+}  // namespace tide7
