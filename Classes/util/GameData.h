@@ -130,9 +130,6 @@ public:
     void getNoticeList() { getNoticeInfoFunc(gameNoticeJson, gameNotices); }
     void getMenuNoticeList() { getNoticeInfoFunc(menuNoticeJson, menuNotices); }
     static void getNoticeInfoFunc(const std::string& text, std::vector<NoticeDomain>& list);
-    // The name under which a picture from the server is kept in the writable folder: its address from
-    // "adImage_" on. Empty when there is no such part, or it is not a plain file name.
-    static std::string noticeImageName(const std::string& address);
 
     bool musicOn = true;
     bool soundOn = true;

@@ -128,8 +128,6 @@ public:
     // The battle scene.
     WeakPtr<Scene> runningScene;
     bool isRunningGameScene = false;
-    // Every saved row and every table is in place, so the game may be saved.
-    bool loadingEnded = false;
 
     // The edition.
     std::string channel;

@@ -24,9 +24,6 @@ public:
     static std::string getPlistPath(std::string_view folder, std::string_view file, bool localised = false);
     static std::string getDataPath(std::string_view folder, std::string_view file);
     static std::string getParticlePath(std::string_view folder, std::string_view file);
-
-    // Whether a name from outside can be put after a folder without leading out of it.
-    static bool isPlainFileName(std::string_view name);
 };
 
 }  // namespace tide7

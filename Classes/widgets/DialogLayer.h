@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace tide7 {
+
+// The base of every modal dialog: a shade that claims each touch that its own controls do not take. For as
+// long as it exists it holds one step of touch priority, so that a newer dialog is in front of an older one.
+class DialogLayer : public ColorLayer {
+public:
+    static constexpr int kPriorityStep = 5;
+    // The touch priority of the newest dialog.
+    static inline int touchProperty = -178;
+
+    DialogLayer();
+
+    void onEnter() override;
+    bool touchBegan(const Touch& /*touch*/) override { return true; }
+
+    // Puts the menus, controls and scroll views below `node` one step in front of `priority`.
+    void enableChildTouch(Node* node, int priority);
+    // Raises the dialog's own controls, 0.1 s after it has entered.
+    void tick();
+
+protected:
+    ~DialogLayer() override;
+};
+
+}  // namespace tide7
