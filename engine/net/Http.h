@@ -19,6 +19,7 @@ struct Request {
     // Comes back with the response.
     std::string tag;
     int connectTimeoutSeconds = 30;
+    // For the whole transfer.
     int readTimeoutSeconds = 60;
 };
 
@@ -37,7 +38,7 @@ Response fetch(const Request& request);
 
 // Hears every request as it is sent.
 void setListener(std::function<void(const Request&)> listener);
-// Makes each step wait for the requests whose URL starts so, which makes a run repeatable. Empty: none.
+// Requests whose URL starts so are answered by the very next step, which makes a run repeatable. Empty: none.
 void awaitRepliesFrom(std::string urlPrefix);
 
 }  // namespace tide7::http

@@ -1,0 +1,37 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/ui/LayoutBuilder.h"
+
+namespace tide7 {
+
+void Layout::button(std::string_view name, const MenuCallback& callback) const {
+    for (const auto& [callbackName, item] : buttons_) {
+        if (callbackName == name) item->setCallback(callback);
+    }
+}
+
+Node* Layout::find(std::string_view name) const {
+    const auto entry = members_.find(name);
+    return entry == members_.end() ? nullptr : entry->second.get();
+}
+
+void Layout::reportUnbound(std::string_view name, std::source_location caller) const {
+    const std::string member = std::string(name) + " of " + path_;
+    logError("%s function:%s line:%d: the member %s is %s", caller.file_name(), caller.function_name(),
+             static_cast<int>(caller.line()), member.c_str(), find(name) ? "of another kind" : "absent");
+    reportMissing("member", member);
+}
+
+Node* LayoutReader::read(const std::string& path) const {
+    if (const auto text = files::read(path)) return readText(*text, path);
+    reportMissing("layout", path);
+    return nullptr;
+}
+
+Node* LayoutReader::readText(std::string_view text, const std::string& path) const {
+    return LayoutBuilder(*this, path).build(text);
+}
+
+}  // namespace tide7
