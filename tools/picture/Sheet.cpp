@@ -1,0 +1,113 @@
+#include "tools/picture/Sheet.h"
+
+#include "tools/picture/Image.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tide7::assets {
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kWidthStep = 64;
+
+struct Frame {
+    std::string name;
+    Image image;
+    PixelRect trimmed;
+    int x = 0, y = 0;
+};
+
+/// Drops each frame to the lowest place of a skyline `width` wide, and returns the height used.
+int pack(const std::vector<Frame*>& frames, int width) {
+    std::vector<int> skyline(width - kPadding, kPadding);
+    const int columns = static_cast<int>(skyline.size());
+    for (Frame* frame : frames) {
+        const int span = frame->trimmed.width + kPadding;
+        if (span > columns) return INT_MAX;
+        frame->y = INT_MAX;
+        for (int x = 0; x + span <= columns; ++x) {
+            if (skyline[x] >= frame->y || (x > 0 && skyline[x] == skyline[x - 1])) continue;
+            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + span);
+            if (y >= frame->y) continue;
+            frame->x = x + kPadding;
+            frame->y = y;
+        }
+        std::fill_n(skyline.begin() + frame->x - kPadding, span, frame->y + frame->trimmed.height + kPadding);
+    }
+    return std::ranges::max(skyline);
+}
+
+/// Places the frames on the smallest sheet that is not much longer than wide.
+Image arrange(std::vector<Frame>& frames) {
+    std::vector<Frame*> tallestFirst;
+    for (Frame& frame : frames) tallestFirst.push_back(&frame);
+    std::ranges::stable_sort(tallestFirst, std::greater(), [](const Frame* frame) { return frame->trimmed.height; });
+
+    int bestWidth = 0;
+    int bestCost = INT_MAX;
+    for (int width = kWidthStep; width <= kLargestSide; width += kWidthStep) {
+        const int height = pack(tallestFirst, width);
+        if (height > kLargestSide) continue;
+        const int cost = width * height + (width - height) * (width - height) / 16;
+        if (cost >= bestCost) continue;
+        bestCost = cost;
+        bestWidth = width;
+    }
+    if (bestWidth == 0) throw SourceError("the frames do not fit on one sheet");
+    return {bestWidth, pack(tallestFirst, bestWidth)};
+}
+
+std::string describe(const Frame& frame) {
+    const std::pair<const char*, int> fields[] = {{"x", frame.x},
+                                                  {"y", frame.y},
+                                                  {"width", frame.trimmed.width},
+                                                  {"height", frame.trimmed.height},
+                                                  {"offsetX", frame.trimmed.x},
+                                                  {"offsetY", frame.trimmed.y},
+                                                  {"sourceWidth", frame.image.width()},
+                                                  {"sourceHeight", frame.image.height()}};
+    std::string text = "<key>" + escapeXml(frame.name) + "</key><dict>";
+    for (const auto& [key, value] : fields) {
+        text += std::string("<key>") + key + "</key><integer>" + std::to_string(value) + "</integer>";
+    }
+    return text + "</dict>\n";
+}
+
+std::vector<std::string> makeSheet(const std::string& texture, const std::vector<std::string>& names,
+                                   const std::vector<std::string>& pictures) {
+    std::vector<Frame> frames;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Frame& frame = frames.emplace_back(Frame{names[i], Image::fromPng(pictures[i])});
+        frame.trimmed = frame.image.visibleRect();
+    }
+    Image sheet = arrange(frames);
+    const Canvas canvas = sheet.canvas();
+    std::string entries = "<key>texture</key><string>" + escapeXml(texture) + "</string>\n<key>frames</key><dict>\n";
+    for (const Frame& frame : frames) {
+        cairo_set_source_surface(canvas.get(), frame.image.surface(), frame.x - frame.trimmed.x,
+                                 frame.y - frame.trimmed.y);
+        cairo_paint(canvas.get());
+        entries += describe(frame);
+    }
+    return {sheet.toPng(), plistDocument(entries + "</dict>\n")};
+}
+
+}  // namespace
+
+Job sheetJob(const std::string& where, const std::string& path, const std::map<std::string, Step>& frames) {
+    const std::string texture = fs::path(path + ".png").filename();
+    Job job{where, {path + ".png", path + ".plist"}, "sheet " + texture};
+    std::vector<std::string> names;
+    for (const auto& [name, step] : frames) {
+        names.push_back(name);
+        job.key += " " + name + " " + step.key;
+        job.parts.push_back(step);
+    }
+    job.make = [texture, names](const std::vector<std::string>& pictures) {
+        return makeSheet(texture, names, pictures);
+    };
+    return job;
+}
+
+}  // namespace tide7::assets
