@@ -11,6 +11,15 @@ std::string toString(const xmlChar* text) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+/// Lets expressions compare with a plain `<`, which XML forbids.
+std::string withEscapedExpressions(std::string text) {
+    for (auto start = text.find("${"); start != std::string::npos; start = text.find("${", start + 1)) {
+        const auto length = text.find('}', start) - start;
+        text.replace(start, length, replaceAll(text.substr(start, length), "<", "&lt;"));
+    }
+    return text;
+}
+
 SvgNode convert(const xmlNode& element) {
     SvgNode node{.name = toString(element.name), .line = static_cast<int>(xmlGetLineNo(&element))};
     for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
@@ -43,7 +52,7 @@ const std::string& SvgNode::attribute(std::string_view wanted) const {
 }
 
 SvgFile::SvgFile(const fs::path& file) : path(file) {
-    const std::string text = readFile(file);
+    const std::string text = withEscapedExpressions(readFile(file));
     // The first fault is the one to mend; the rest follow from it.
     std::string fault;
     xmlSetStructuredErrorFunc(&fault, [](void* first, auto* error) {
