@@ -1,0 +1,42 @@
+#include "Scene/DailyScene/SignInCalendar.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace tide7 {
+namespace {
+
+constexpr int kOpensAfterHours = 13;
+constexpr int kOpenUntilHours = 36;
+// The first and the last day can never be made up.
+constexpr int kFirstRemedyDay = 1;
+constexpr int kLastRemedyDay = 5;
+
+int firstUncollected(const SignInWeek& week, int from) {
+    while (from < kSignInDays && week[from] == DayState_Collected) ++from;
+    return from;
+}
+
+}  // namespace
+
+SignInVerdict judgeSignIn(SignInWeek& week, std::int64_t hours) {
+    if (hours < kOpensAfterHours) return SignInVerdict::TooEarly;
+
+    if (hours <= kOpenUntilHours) {
+        if (const int day = firstUncollected(week, 0); day < kSignInDays) week[day] = DayState_Collectable;
+        // A full week pays its last award again every day.
+        if (week.back() == DayState_Collected) week.back() = DayState_Collectable;
+        return SignInVerdict::NextDayOpen;
+    }
+
+    const int first = firstUncollected(week, kFirstRemedyDay);
+    const auto further = static_cast<int>(std::min<std::int64_t>((hours - kOpenUntilHours) / 24, INT16_MAX));
+    logDebug("day::::::::%d", first > kLastRemedyDay ? 0 : first);
+    logDebug("offlineDay::::::::%d", further);
+    if (first + further > kLastRemedyDay) return SignInVerdict::StartOver;
+    std::fill_n(week.begin() + first, further + 1, DayState_Missed);
+    return SignInVerdict::DaysMissed;
+}
+
+}  // namespace tide7
