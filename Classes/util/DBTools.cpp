@@ -1,0 +1,204 @@
+#include "util/DBTools.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <thread>
+#include <utility>
+
+#include "Interface.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "util/GameData.h"
+#include "util/GameTools.h"
+
+// No frame may wait for the disk. So commits go to a write-ahead log, which survives the death of the process
+// without being synced. The log is synced on another thread after a payment, and folded into the file at launch
+// and when the game leaves the foreground.
+namespace tide7 {
+namespace {
+
+constexpr const char* kFile = "Tide7DB.sqlite3";
+constexpr const char* kTable = "db_sheet";
+// SQLite folds the log in by itself only at 64 MB, after many hours without a pause.
+constexpr const char* kSettings = "pragma journal_mode=wal; pragma synchronous=normal; pragma wal_autocheckpoint=16384";
+
+DBTools* store = nullptr;
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+std::string columnText(const Statement& row, int column) {
+    const unsigned char* text = sqlite3_column_text(row.get(), column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+void syncInBackground(std::string path) {
+    std::thread([path = std::move(path)] {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return;
+        fdatasync(file);
+        close(file);
+    }).detach();
+}
+
+void tellPlayerThatNothingIsSaved() {
+    if (isChinese()) {
+        Interface::showDialog("", "无法打开存档，本次游戏的进度不会被保存。", "确定");
+    } else {
+        Interface::showDialog("", "Your saved game cannot be opened. Progress is not being saved.", "OK");
+    }
+}
+
+}  // namespace
+
+struct DBTools::Connection {
+    static std::unique_ptr<Connection> open(const std::string& path) {
+        sqlite3* handle = nullptr;
+        const int status = sqlite3_open(path.c_str(), &handle);
+        auto opened = std::make_unique<Connection>(Connection{path, Database(handle, sqlite3_close_v2)});
+        if (status == SQLITE_OK && opened->setUp()) return opened;
+        logError("cannot open the store %s: %s", path.c_str(), sqlite3_errmsg(handle));
+        return nullptr;
+    }
+
+    bool setUp() {
+        if (!execute(format("create table if not exists %s (id integer primary key,value text)", kTable))) return false;
+        insert = prepare(format("insert or replace into %s (id,value) values(?,?)", kTable));
+        return insert && execute(kSettings) && foldLogIn();
+    }
+
+    bool execute(const std::string& sql) const {
+        return sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    Statement prepare(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &statement, nullptr);
+        return {statement, sqlite3_finalize};
+    }
+
+    bool inTransaction() const { return sqlite3_get_autocommit(database.get()) == 0; }
+
+    void begin() const {
+        if (!inTransaction()) execute("begin");
+    }
+
+    void commit() const {
+        if (inTransaction() && !execute("commit")) logError("commit error : %s", sqlite3_errmsg(database.get()));
+    }
+
+    // The first write after a checkpoint starts the log anew and syncs it, so one is made here.
+    bool foldLogIn() const { return execute("pragma wal_checkpoint(truncate); pragma user_version=1"); }
+
+    std::string path;
+    Database database;
+    Statement insert{nullptr, sqlite3_finalize};
+};
+
+DBTools::DBTools() : connection(Connection::open(files::writableFolder() + kFile)) {}
+
+DBTools::~DBTools() = default;
+
+DBTools* DBTools::instance() {
+    if (!store) store = new DBTools;
+    return store;
+}
+
+void DBTools::purge() {
+    delete std::exchange(store, nullptr);
+}
+
+bool DBTools::isOpen() {
+    return instance()->connection != nullptr;
+}
+
+bool DBTools::hasBeenRead() {
+    return store && store->read;
+}
+
+void DBTools::saveText(DB_ID id, const std::string& value) {
+    if (!isOpen()) return;
+    const std::string stored = encrypt(value);
+    sqlite3_stmt* insert = store->connection->insert.get();
+    sqlite3_bind_int(insert, 1, id);
+    sqlite3_bind_text(insert, 2, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(insert) == SQLITE_DONE) {
+        const bool personal = id == DB_ID_MOBILE || id == DB_ID_LOG_BATCH;
+        logDebug("insert ok. id:%d --- value:%s", id, personal ? "(hidden)" : value.c_str());
+    } else {
+        logError("insert error : %s", sqlite3_errmsg(store->connection->database.get()));
+    }
+    sqlite3_reset(insert);
+}
+
+std::string DBTools::readFromDB(DB_ID id, const std::string& defaultValue) {
+    if (!isOpen()) return defaultValue;
+    const Statement query = store->connection->prepare(format("select value from %s where id=?", kTable));
+    if (!query) return defaultValue;
+    sqlite3_bind_int(query.get(), 1, id);
+    return sqlite3_step(query.get()) == SQLITE_ROW ? decrypt(columnText(query, 0)) : defaultValue;
+}
+
+bool DBTools::forEachRow(const std::function<void(DB_ID, const std::string&)>& take) {
+    std::vector<std::pair<DB_ID, std::string>> rows;
+    int status = SQLITE_ERROR;
+    if (isOpen()) {
+        const Statement query = store->connection->prepare(format("select id,value from %s order by id", kTable));
+        while (query && (status = sqlite3_step(query.get())) == SQLITE_ROW) {
+            const auto id = static_cast<DB_ID>(saturateToInt(sqlite3_column_int64(query.get(), 0)));
+            rows.emplace_back(id, decrypt(columnText(query, 1)));
+        }
+    }
+    store->read = true;
+    if (status != SQLITE_DONE) {
+        logError("readAllDataFromDB fail to select in sheet:%s", kTable);
+        // The game now runs on defaults, which must not replace what the file holds.
+        store->connection.reset();
+        tellPlayerThatNothingIsSaved();
+        return false;
+    }
+    logInfo("readAllDataFromDB : %s select ok!", kTable);
+    for (const auto& [id, value] : rows) take(id, value);
+    return true;
+}
+
+void DBTools::begin() {
+    if (!isOpen()) return;
+    store->battleTransaction = true;
+    store->connection->begin();
+}
+
+void DBTools::commit() {
+    if (!isOpen()) return;
+    store->battleTransaction = false;
+    if (store->wholeWrites == 0) store->connection->commit();
+}
+
+void DBTools::writeWhole(const std::function<void()>& saves) {
+    if (isOpen()) store->connection->begin();
+    ++store->wholeWrites;
+    saves();
+    if (--store->wholeWrites > 0 || !isOpen()) return;
+    store->connection->commit();
+    syncInBackground(store->connection->path + "-wal");
+    if (store->battleTransaction) store->connection->begin();
+}
+
+void DBTools::settle() {
+    if (!isOpen() || store->wholeWrites > 0) return;
+    store->connection->commit();
+    store->connection->foldLogIn();
+    if (store->battleTransaction) store->connection->begin();
+}
+
+std::string DBTools::encrypt(const std::string& value) {
+    return GameTools::base64_encode(value);
+}
+
+std::string DBTools::decrypt(const std::string& stored) {
+    return GameTools::base64_decode(stored);
+}
+
+}  // namespace tide7
