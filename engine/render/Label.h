@@ -17,7 +17,7 @@ struct TextStyle {
     Color color = kWhite;
     // Above 0, the text wraps at this width, which is then the label's.
     float width = 0;
-    // Above 0, the label's height. A text that is too tall for it is set smaller.
+    // Above 0, the label's height. Lines that are too many for it are set smaller.
     float height = 0;
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Top;

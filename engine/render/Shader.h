@@ -30,6 +30,8 @@ public:
 private:
     friend class Renderer;
 
+    enum Location : unsigned { kPosition, kColor, kTexCoord };
+
     // Makes it the context's program.
     bool use();
     bool link();

@@ -34,6 +34,8 @@ public:
     Rect texCoords() const { return texCoords_; }
     // The texture coordinates of a rectangle within `bounds`.
     Rect texCoordsOf(Rect part) const;
+    // What a rectangle has in common with `bounds`; of size 0 when nothing.
+    Rect clipped(Rect part) const;
 
 private:
     std::string name_;
@@ -46,7 +48,7 @@ private:
 // The frames of the loaded sheets, by name.
 class SpriteFrameCache : public Singleton<SpriteFrameCache> {
 public:
-    // Adding a loaded sheet again costs nothing. False, and a report, when the plist or its picture cannot be read.
+    // A loaded sheet is not read again. False, and a report, when the plist or its picture cannot be read.
     bool addSheet(std::string_view plistPath);
     // Sprites and animations keep the frames that they have.
     void removeSheet(std::string_view plistPath);
