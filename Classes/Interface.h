@@ -9,11 +9,9 @@
 
 #include "engine/core/Ref.h"
 
-namespace Json {
-class Value;
-}
-
 namespace tide7 {
+
+class JsonText;
 
 // One text member of a JSON argument.
 struct QZJsonPair {
@@ -41,8 +39,8 @@ public:
 
     // A one-line JSON object with its members in key order: `createInterfaceJson({{"rankUrl", url}, ...})`.
     static std::string createInterfaceJson(std::initializer_list<QZJsonPair> members);
-    // Parses `text` into `value`, which is null when the text is not JSON.
-    static Json::Value getJsonRoot(const std::string& text, Json::Value& value);
+    // Null when the text is not JSON.
+    static JsonText getJsonRoot(const std::string& text);
 
     // Host to game. An unknown name answers "-1".
     std::string callbackPlatformFunction(const std::string& name, const std::string& argument);

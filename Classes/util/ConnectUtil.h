@@ -41,7 +41,8 @@ public:
     // "checkRegister": whether this device has a registered player.
     void requestCheckRegister();
     // "register", signed. The two texts wait as `GameData::pendingMobile` and `pendingNick` for the reply.
-    void requestRegister(const std::string& mobile, const std::string& nick);
+    // False when requests are switched off, so that no reply will come.
+    bool requestRegister(const std::string& mobile, const std::string& nick);
 
     // 1 asks the host to remind the player when the free coins are topped up; 0 clears the reminder.
     static void postSysAddTime(int flag);
@@ -81,10 +82,13 @@ public:
     std::int64_t serverTime = 0;
 
 private:
+    void logPurchase(Action_Type type, int id, Money_Type money, const std::string& product, int count);
+    void logSubject(Action_Type type, int subject, int amount = 0);
     void logAdvert(Action_Type type, int position, int times);
     void postBatch();
     void takeBatchReply(bool accepted);
     void takeServerTime(const std::string& body);
+    void takeFailure(const std::string& tag);
 
     // The head of the batch that is on its way to the collector. One post is out at a time.
     std::size_t postedBytes_ = 0;

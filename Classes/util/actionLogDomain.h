@@ -43,6 +43,8 @@ public:
         Money_Type_AchievePoint = 4,
     };
 
+    static constexpr int kEventColumns = 9;
+
     // Asks the host who this device is.
     void init();
     void updateValue(int orderNumber, Action_Type type);
@@ -50,20 +52,14 @@ public:
     std::string directGetDomainStr() const;
     std::string getDomainStr(int orderNumber, Action_Type type);
 
-    // What only the event's caller knows, set just before the record is refilled.
-    std::string payType;
+    // What only the event's caller knows, set just before the record is refilled: its subject (a product,
+    // task, achievement, pet, prop or advert position), the amount or level, and the terms of a purchase.
     int itemId = 0;
+    int count = 0;
+    std::string payType;
     Money_Type moneyType = Money_Type_RealMoney;
     std::string product;
-    int count = 0;
-    int taskId = 0;
-    int achieveId = 0;
-    int petType = 0;
-    int petLevel = 0;
     std::int64_t openShopTime = 0;
-    int usedItem = 0;
-    int advertPosition = 0;
-    int advertTimes = 0;
 
 private:
     // The texts of columns 41 and up.
