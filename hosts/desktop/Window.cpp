@@ -1,0 +1,192 @@
+#include "hosts/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Keyboard.h"
+#include "hosts/desktop/HostedGame.h"
+
+namespace tide7 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(Seconds(Director::kStep));
+// Fingers count from 0.
+constexpr int kMouseTouchId = -1;
+constexpr int kSmallestWindow = 100;
+
+constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 0},
+    {SDL_GL_STENCIL_SIZE, 8},
+};
+
+// Without a display SDL falls back on a driver that shows nothing, which is of use only when asked for.
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return true;
+    SDL_SetError("neither X11 nor Wayland answers");
+    return false;
+}
+
+void postText(std::string text) {
+    Director::instance()->postInput([text = std::move(text)] { Keyboard::instance()->insertText(text); });
+}
+
+}  // namespace
+
+Window::Window(Size logical) : logical_(logical) {}
+
+std::unique_ptr<Window> Window::open(Size logical) {
+    std::unique_ptr<Window> self(new Window(logical));
+    if (!startVideo()) {
+        logError("There is no display to open a window on: %s", SDL_GetError());
+        return nullptr;
+    }
+    for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+    self->window_ = SDL_CreateWindow("Bluefin Bay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(logical.width), static_cast<int>(logical.height),
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (self->window_) self->context_ = SDL_GL_CreateContext(self->window_);
+    if (!self->context_) {
+        logError("No window with OpenGL ES 2.0 can be opened: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(self->window_, kSmallestWindow, kSmallestWindow);
+    SDL_GL_SetSwapInterval(1);
+    self->renderer_ = std::make_unique<Renderer>();
+    self->fitViewport();
+    Director::instance()->setRenderer(self->renderer_.get());
+
+    SDL_StopTextInput();
+    Keyboard::instance()->setVisibilityHook([](bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    return self;
+}
+
+Window::~Window() {
+    Keyboard::instance()->setVisibilityHook(nullptr);
+    Director::instance()->setRenderer(nullptr);
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Desktop Window::desktop() {
+    return {.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; },
+            .copyText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
+}
+
+void Window::run(HostedGame& game) {
+    Director* director = Director::instance();
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    while (!closed_ && !director->hasEnded()) {
+        SDL_Event event;
+        if (game.isInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            handle(event, game);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const Seconds passed = now - std::exchange(lastFrame, now);
+        if (director->advance(passed.count()) > 0) SDL_GL_SwapWindow(window_);
+        // Where the swap has waited for the display, there is nothing left to sleep.
+        nextFrame = std::max(nextFrame + kFrame, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Window::handle(const SDL_Event& event, HostedGame& game) {
+    const auto postFinger = [&](TouchPhase phase) {
+        if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        postTouch(phase, static_cast<int>(event.tfinger.fingerId), {event.tfinger.x, event.tfinger.y});
+    };
+    const auto postButton = [&](TouchPhase phase) {
+        if (event.button.button == SDL_BUTTON_LEFT) postMouse(phase, event.button.x, event.button.y);
+    };
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handleWindowChange(event.window, game); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_TEXTINPUT: postText(event.text.text); break;
+        case SDL_FINGERDOWN: postFinger(TouchPhase::Began); break;
+        case SDL_FINGERMOTION: postFinger(TouchPhase::Moved); break;
+        case SDL_FINGERUP: postFinger(TouchPhase::Ended); break;
+        case SDL_MOUSEBUTTONDOWN: postButton(TouchPhase::Began); break;
+        case SDL_MOUSEBUTTONUP: postButton(TouchPhase::Ended); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) postMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+            break;
+        default: break;
+    }
+}
+
+void Window::handleWindowChange(const SDL_WindowEvent& event, HostedGame& game) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: fitViewport(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: game.setInBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: game.setInBackground(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Director::instance()->postInput([] { TouchDispatcher::instance()->cancelAll(); });
+            break;
+        default: break;
+    }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE) Director::instance()->postInput([] { Keyboard::instance()->deleteBackward(); });
+    if (event.repeat) return;
+    if (key == SDLK_ESCAPE) Director::instance()->postBackKey();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) postText("\n");
+    if (key == SDLK_F11) {
+        const bool isFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void Window::postMouse(TouchPhase phase, int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    postTouch(phase, kMouseTouchId, {1.0 * x / width, 1.0 * y / height});
+}
+
+void Window::postTouch(TouchPhase phase, int id, Point share) const {
+    const Viewport view = renderer_->viewport();
+    const Point pixel(share.x * surface_.width, (1 - share.y) * surface_.height);
+    const Point location((pixel.x - view.x) * logical_.width / view.width,
+                         (pixel.y - view.y) * logical_.height / view.height);
+    // The black bars are no part of the screen.
+    if (phase == TouchPhase::Began && !Rect({}, logical_).contains(location)) return;
+    Director::instance()->postTouch(phase, id, location);
+}
+
+void Window::fitViewport() {
+    PixelSize pixels;
+    SDL_GL_GetDrawableSize(window_, &pixels.width, &pixels.height);
+    surface_ = {pixels.width, pixels.height};
+    renderer_->setViewport(Viewport::letterbox(pixels, logical_));
+}
+
+}  // namespace tide7

@@ -1,0 +1,73 @@
+#include "engine/net/Http.h"
+
+#include <httplib.h>
+
+#include <future>
+
+#include "tests/engine/Stage.h"
+
+namespace tide7 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HttpTest : public Stage {
+protected:
+    HttpTest() {
+        server.Post("/echo", [](const auto& request, auto& response) {
+            response.set_content(request.get_header_value("X-Note") + request.body, "text/plain");
+        });
+        server.Post("/slow", [this](const auto&, auto&) { released.wait(); });
+        server.Post("/file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+        server.set_keep_alive_max_count(1);
+        url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~HttpTest() override {
+        release.set_value();
+        server.stop();
+        listener.join();
+    }
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future();
+    httplib::Server server;
+    std::thread listener;
+    std::string url;
+};
+
+TEST_F(HttpTest, AReplyArrivesInAStepAndOvertakesASlowOne) {
+    const auto onReply = [this](const http::Response& response) { events.push_back(response.tag + response.body); };
+    http::send({.url = url + "/slow", .tag = "slow"}, onReply);
+    http::awaitRepliesFrom(url + "/echo");
+    http::send({.url = url + "/echo", .body = {"a\0b", 3}, .headers = {"X-Note: hi"}, .tag = "echo "}, onReply);
+    EXPECT_THAT(events, IsEmpty());
+    steps(1);
+    EXPECT_THAT(events, ElementsAre(std::string("echo hia\0b", 10)));
+}
+
+TEST_F(HttpTest, OnlyATimelyAnswerOfStatus2xxOverHttpSucceeds) {
+    EXPECT_TRUE(http::fetch({.url = url + "/echo"}).succeeded);
+    for (const std::string& address :
+         {url + "/absent", url + "/slow", url + "/file", std::string("file:///etc/passwd")}) {
+        const http::Response response = http::fetch({.url = address, .readTimeoutSeconds = 1});
+        EXPECT_FALSE(response.succeeded) << address;
+        EXPECT_NE(response.error, "") << address;
+        EXPECT_EQ(response.body, "") << address;
+    }
+}
+
+TEST_F(HttpTest, ExitWaitsForNoTransfer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitWhileWaiting = [this] {
+        http::send({.url = url + "/slow", .readTimeoutSeconds = 3600}, nullptr);
+        http::fetch({.url = url + "/echo"});
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace tide7
