@@ -150,12 +150,13 @@ void ScrollView::animate(float dt) {
 }
 
 void ScrollView::coast(float dt) {
+    if (velocity_.length() < kRestingSpeed) velocity_ = {};
     const Point free = contentOffset() + velocity_ * dt;
     const Point allowed = withinEnds(free);
     const Point beyond = bounces_ ? (free - allowed) * (1 - kSpring) : Point();
     velocity_ = {velocity_.x * (free.x == allowed.x ? kFriction : kFrictionBeyondEnds),
                  velocity_.y * (free.y == allowed.y ? kFriction : kFrictionBeyondEnds)};
-    if (velocity_.length() < kRestingSpeed && beyond.length() < kRestingDistance) {
+    if (velocity_ == Point() && beyond.length() < kRestingDistance) {
         setContentOffset(allowed);
     } else {
         moveContainer(allowed + beyond);
