@@ -22,6 +22,8 @@ public:
     float readFloat();
 
     bool atEnd() const { return cursor >= data.size(); }
+    // Whether a read has asked for more than was left.
+    bool overran() const { return wasOverrun; }
 
 private:
     std::string_view take(std::size_t count);
@@ -29,6 +31,7 @@ private:
 
     std::string data;
     std::size_t cursor = 0;
+    bool wasOverrun = false;
 };
 
 }  // namespace tide7
