@@ -1,6 +1,7 @@
 #include "tools/Catalogue.h"
 
 #include "objects/RouteConverter.h"
+#include "tools/data/Formations.h"
 #include "tools/data/Tables.h"
 #include "tools/picture/Composer.h"
 #include "tools/picture/Sheet.h"
@@ -26,6 +27,12 @@ std::string toPackage(std::string png) {
     std::string header(PackageCipher::kSignature.begin(), PackageCipher::kSignature.end());
     header.resize(PackageCipher::kHeaderSize);
     return header + png;
+}
+
+std::string toRouteFile(const std::string& xml) {
+    RouteMap routes;
+    if (!RouteConverter::readXML(xml, routes)) throw SourceError("the routes are not XML");
+    return RouteConverter::toBinary(routes);
 }
 
 Step pictureStep(const std::string& where, Layer picture, const std::string& extension) {
@@ -105,6 +112,8 @@ private:
             readManifest(file);
         } else if (file.extension() == ".particles") {
             planParticles(plan, file, twin.parent_path());
+        } else if (file.extension() == ".routes") {
+            plan.addBytes(file, fs::path(twin).replace_extension(".bat"), toRouteFile(expandFormations(plan, file)));
         } else if (file.extension() == ".layout") {
             const std::string layout = readFile(file);
             plan.addBytes(file, twin, replaceAll(layout, "{lang}", ""));
@@ -169,6 +178,9 @@ private:
         } else if (word == "copy") {
             const std::string source = argument(tokens.size() > 2 ? 2 : 1);
             plan.addBytes(statement.where, outputPath(argument(1), manifest), readFile(sourcePath(source, manifest)));
+        } else if (word == "routes") {
+            plan.addBytes(statement.where, outputPath(argument(1), manifest),
+                          toRouteFile(readFile(sourcePath(argument(2), manifest))));
         } else if (word == "font") {
             plan.addBytes(statement.where, outputPath(argument(1), manifest), readFile(installedFont(argument(2))));
         } else {
