@@ -40,12 +40,15 @@ TEST_F(DriverTest, PlaysAScript) {
         expect row 9001 two words
         row 9001
         row 9002
-        call noSuchCall
     )"));
-    EXPECT_THAT(transcript,
-                testing::ElementsAre("host getSwitchValue isLit", "row 9001 two words", "row 9002", "answer -1"));
+    EXPECT_THAT(transcript, testing::ElementsAre("host getSwitchValue isLit", "row 9001 two words", "row 9002"));
     EXPECT_TRUE(play("tree"));
     EXPECT_THAT(transcript, Contains(HasSubstr("MenuItem name=ask tag=-1 z=0 position=300,200 size=50x50")));
+}
+
+TEST_F(DriverTest, PrintsTheAnswerToAHostCallback) {
+    EXPECT_TRUE(play("call noSuchCall"));
+    EXPECT_THAT(transcript, Contains("answer -1"));
 }
 
 TEST_F(DriverTest, ALineThatDoesNotHoldFails) {
