@@ -17,9 +17,11 @@ struct Face {
     const char* path;
     // Brings the face to the visual size of a usual sans.
     float scale;
+    // Added to its strokes, as a share of the font size, so that both faces look equally bold.
+    float thickening;
 };
 
-constexpr Face kFaces[] = {{"fonts/latin.otf", 1.04f}, {"fonts/chinese.ttc", 1.0f}};
+constexpr Face kFaces[] = {{"fonts/latin.otf", 1.04f, 0}, {"fonts/chinese.ttc", 1.0f, 0.018f}};
 
 // In shares of the font size, and the same for both faces, so that a line does not move with its language.
 constexpr float kLineHeight = 1.18f;
@@ -50,6 +52,19 @@ Font::Shape rasterise(TTF_Font* face, char32_t code) {
     return shape;
 }
 
+// Smears the shape to the right and downward, by up to a pixel.
+void thicken(Font::Shape& shape, float pixels) {
+    const int share = scaled(255, std::min(pixels, 1.0f));
+    for (const int back : {1, shape.width}) {
+        for (auto at = std::ssize(shape.coverage) - 1; share > 0 && at >= back; --at) {
+            if (back == 1 && at % shape.width == 0) continue;
+            const int own = shape.coverage[at];
+            const int neighbour = shape.coverage[at - back];
+            shape.coverage[at] = static_cast<std::uint8_t>(own + std::max(0, neighbour - own) * share / 255);
+        }
+    }
+}
+
 }  // namespace
 
 Font& Font::ofSize(int pixels) {
@@ -66,7 +81,10 @@ int Font::baseline() const {
 
 const Font::Shape& Font::shape(char32_t code) {
     Glyph& entry = glyph(code);
-    if (!entry.shape) entry.shape = entry.face ? rasterise(entry.face, code) : Shape();
+    if (!entry.shape) {
+        entry.shape = entry.face ? rasterise(entry.face, code) : Shape();
+        thicken(*entry.shape, entry.thickening);
+    }
     return *entry.shape;
 }
 
@@ -81,6 +99,7 @@ Font::Glyph& Font::glyph(char32_t code) {
         everyFaceAsked &= candidate != nullptr;
         if (candidate && TTF_GlyphIsProvided32(candidate, code)) {
             entry.face = candidate;
+            entry.thickening = kFaces[index].thickening * static_cast<float>(pixels_);
             TTF_GlyphMetrics32(candidate, code, nullptr, nullptr, nullptr, nullptr, &entry.advance);
             return entry;
         }

@@ -37,6 +37,7 @@ private:
     struct Glyph {
         _TTF_Font* face = nullptr;
         int advance = 0;
+        float thickening = 0;
         std::optional<Shape> shape;
     };
 

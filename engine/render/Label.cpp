@@ -22,7 +22,7 @@ int toPixels(float points) {
 // if they have a stroke, their outline in a second below it.
 struct Panels {
     Panels(const TextLayout& layout, float strokeWidth)
-        : stroke(std::max(strokeWidth, 0.0f) * kAssetScale),
+        : stroke(std::max(strokeWidth, 0.0f) * kAssetScale / 2),
           margin(2 * (layout.fontSize / 16 + 1 + static_cast<int>(std::ceil(stroke / 2)))),
           width(layout.width + 2 * margin),
           height(layout.height + 2 * margin) {}
@@ -30,6 +30,7 @@ struct Panels {
     int count() const { return stroke > 0 ? 2 : 1; }
     PixelSize pictureSize() const { return {width, height * count()}; }
 
+    // How far the stroke reaches beyond the letters.
     float stroke;
     // Room for the stroke and for letters that overhang their line: a whole number of points.
     int margin;

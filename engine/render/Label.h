@@ -23,6 +23,7 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Top;
     // The offset of a black shadow; none at (0, 0).
     Point shadow;
+    // Half of it lies outside the letters, and the other half is hidden behind them.
     float strokeWidth = 0;
     Color strokeColor = kBlack;
     // Above 0, a wider text is set smaller until it fits.

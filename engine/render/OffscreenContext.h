@@ -21,7 +21,6 @@ public:
 private:
     OffscreenContext() = default;
 
-    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -27,6 +27,9 @@ public:
     // Null runs the same logic and draws nothing.
     Renderer* renderer() const { return renderer_; }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // The projection is always flat, and only a turning page has depth: while this is on, its near side hides its far.
+    bool isDepthTestOn() const { return depthTest_; }
+    void setDepthTest(bool on) { depthTest_ = on; }
 
     // These take effect near the end of the step. A null scene is ignored; popping the last one ends.
     void runScene(Scene* scene) { pushScene(scene); }
@@ -79,6 +82,7 @@ private:
     std::vector<std::function<void()>> replySources_;
     double owedSeconds_ = 0;
     std::int64_t stepCount_ = 0;
+    bool depthTest_ = false;
     bool paused_ = false;
     bool animating_ = true;
     bool justStarted_ = true;

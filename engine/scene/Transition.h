@@ -71,7 +71,10 @@ protected:
 
 private:
     TransitionKind kind_;
+    float seconds_;
     float progress_ = 0;
+    // Held only until its picture has been taken.
+    RefPtr<Scene> previous_;
     RefPtr<Scene> next_;
     RefPtr<RenderTexture> oldPicture_;
     RefPtr<RenderTexture> newPicture_;

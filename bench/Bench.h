@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tide7::bench {
+
+// The whole numbers that follow the case's name, as many as its line in main.cpp says; each is above 0.
+using Arguments = std::span<const int>;
+
+// The cases. False, after a message, when one could not measure.
+bool sprites(Arguments arguments);
+
+double millisecondsOf(const std::function<void()>& work);
+// The sample that `share` of them do not exceed: 0.5 is the median.
+double percentile(std::vector<double> samples, double share);
+// Prints "name=value".
+void report(std::string_view name, double value);
+
+}  // namespace tide7::bench

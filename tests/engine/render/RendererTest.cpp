@@ -1,0 +1,159 @@
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "tests/engine/render/Canvas.h"
+
+namespace tide7 {
+namespace {
+
+using testing::ElementsAre;
+using RendererTest = Canvas;
+
+class Scissored : public Node {
+    void drawTree(Renderer& renderer, const Affine& toWorld) override {
+        renderer.pushScissor(toWorld.apply(Rect({}, size())));
+        Node::drawTree(renderer, toWorld);
+        renderer.popScissor();
+    }
+};
+
+TEST_F(RendererTest, KeepsTheOrderOfTheTreeAndMergesOnlyNeighbours) {
+    Sprite* parent = scene->add(sprite({"RRR"}, 10));
+    parent->add(sprite({"G"}, 10), 1);
+    parent->add(sprite({"BBBB"}, 10), -1);
+    for (const float x : {10, 40}) scene->add(Sprite::createWithTexture(parent->texture())).anchor(0, 0).at(x, 10);
+    EXPECT_THAT(seen(5, 2, 10), ElementsAre(".RRRR", "GRRB."));
+    EXPECT_EQ(context->renderer().counts().drawCalls, 4);
+    EXPECT_EQ(context->renderer().counts().quads, 5);
+}
+
+TEST_F(RendererTest, DrawsMoreQuadsThanOneBatchHolds) {
+    Renderer& renderer = context->renderer();
+    renderer.beginFrame({120, 80});
+    for (int i = 0; i < 20000; ++i) renderer.fillRect({}, {0, 0, 1, 1}, kRed);
+    renderer.fillRect({}, {0, 0, 1, 1}, kGreen);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.counts().drawCalls, 2);
+    EXPECT_THAT(renderer.readPixel(0, 0), LooksLike(kGreen));
+}
+
+TEST_F(RendererTest, BlendsAlphaTintOpacityAndLight) {
+    Image({8, 8}, premultiplied(kRed, 128)).save("half.png");
+    scene->add(ColorLayer::create({0, 0, 200}));
+    scene->add(Sprite::create("half.png")).at(10, 10);
+    scene->add(sprite({"W"}, 10)).at(20, 0).color(kGreen).opacity(64);
+    scene->add(sprite({"R"}, 10)).at(40, 0).opacity(128)->setBlend(Blend::Additive);
+    EXPECT_THAT(pixel(10, 10), LooksLike(Color{128, 0, 100}));
+    EXPECT_THAT(pixel(25, 5), LooksLike(Color{0, 64, 150}));
+    EXPECT_THAT(pixel(45, 5), LooksLike(Color{128, 0, 200}));
+}
+
+TEST_F(RendererTest, ScissorsNestUnderScaleInALetterbox) {
+    director.setWindowSize({40, 40});
+    context->renderer().setViewport(Viewport::letterbox(kPixels, {40, 40}));
+    Node* outer = scene->add(make<Scissored>()).at(10, 10).size(10, 10).scale(2);
+    outer->add(ColorLayer::create(kRed)).at(-10, -10);
+    Node* inner = outer->add(make<Scissored>()).at(5, 5).size(20, 20);
+    inner->add(ColorLayer::create(kGreen)).at(-10, -10);
+    scene->add(sprite({"B"}, 10));
+    EXPECT_EQ(context->renderer().viewport().x, 20);
+    EXPECT_THAT(seen(4, 4, 20), ElementsAre("....", ".RG.", ".RR.", "B..."));
+}
+
+TEST_F(RendererTest, StencilsTakeAlphaInvertAndNest) {
+    ClippingNode* outer = scene->add(ClippingNode::create(sprite({"WW.W"}, 10)));
+    outer->add(ColorLayer::create(kRed));
+    EXPECT_THAT(seen(5, 1, 10), ElementsAre("RRRR."));
+    outer->setAlphaThreshold(0);
+    EXPECT_THAT(seen(5, 1, 10), ElementsAre("RR.R."));
+
+    ClippingNode* inner = outer->add(ClippingNode::create(sprite({"W"}, 10)));
+    inner->setInverted(true);
+    inner->add(ColorLayer::create(kGreen));
+    EXPECT_THAT(seen(5, 1, 10), ElementsAre("RG.G."));
+    outer->setInverted(true);
+    EXPECT_THAT(seen(5, 1, 10), ElementsAre("..G.G"));
+    outer->stencil()->setScale(0);
+    scene->add(sprite({"B"}, 10)).at(40, 0);
+    EXPECT_THAT(seen(5, 1, 10), ElementsAre("RGGGB"));
+}
+
+TEST_F(RendererTest, DrawsWithCustomProgramsAndSurvivesABrokenOne) {
+    Sprite* swapped = scene->add(sprite({"R"}, 10)).opacity(0);
+    swapped->setShader(Shader::create(R"(precision mediump float; varying vec2 v_texCoord; uniform sampler2D u_texture;
+        void main() { gl_FragColor = texture2D(u_texture, v_texCoord).grba; })"));
+    scene->add(sprite({"R"}, 10)).at(10, 0)->setShader(Shader::create("no program"));
+    scene->add(sprite({"B"}, 10)).at(20, 0);
+    EXPECT_THAT(seen(3, 1, 10), ElementsAre("G.B"));
+}
+
+TEST_F(RendererTest, DrawsAMeshAndTakesUpItsChanges) {
+    Shader* shader = Shader::create(
+        "attribute vec4 p; attribute vec2 t; varying vec2 v; void main() { gl_Position = p; v = t; }",
+        "precision mediump float; varying vec2 v; uniform sampler2D s; void main() { gl_FragColor = texture2D(s, v); }",
+        {"p", "t"});
+    Texture* texture = Texture::create(picture({"R", "G"}, 8));
+    Mesh* mesh = Mesh::create();
+    mesh->setPositions(std::array{-1.f, 1.f, -1.f, -1.f, 1.f, 1.f, 1.f, -1.f});
+    mesh->setIndices(std::array<std::uint16_t, 4>{0, 1, 2, 3});
+    Renderer& renderer = context->renderer();
+    for (const float top : {0.f, 1.f}) {
+        mesh->setTexCoords(std::array{0.f, top, 0.f, 1 - top, 1.f, top, 1.f, 1 - top});
+        renderer.beginFrame({120, 80});
+        renderer.drawMesh({texture, shader}, *mesh);
+        renderer.endFrame();
+        EXPECT_THAT(renderer.readPixel(60, 70), LooksLike(top == 0 ? kRed : kGreen));
+    }
+}
+
+TEST_F(RendererTest, ACaptureIsUprightAsASpriteAndAsAFile) {
+    ClippingNode* content = ClippingNode::create(sprite({"WW", "W."}, 16));
+    content->setAlphaThreshold(0);
+    content->add(sprite({"RG", "BW"}, 16));
+    RenderTexture* shot = RenderTexture::create({32, 32});
+    ASSERT_TRUE(shot->capture({content}));
+    Sprite* shown = scene->add(Sprite::createWithTexture(shot->texture())).anchor(0, 0);
+    EXPECT_THAT(seen(2, 2, 16), ElementsAre("RG", "B."));
+
+    for (const char* name : {"shot.png", "shot.jpg"}) {
+        ASSERT_TRUE(shot->save(name));
+        ASSERT_TRUE(shown->setPicture(name));
+        shown->setScale(2);
+        EXPECT_THAT(seen(2, 2, 16), ElementsAre("RG", "B.")) << name;
+    }
+    EXPECT_FALSE(shot->save("/no/such/folder/shot.jpg"));
+}
+
+TEST_F(RendererTest, PicturesComeBackInANewContext) {
+    picture({"RG"}, 400).save("large.png");
+    scene->add(Sprite::create("large.png")).anchor(0, 0).scale(0.1f);
+    EXPECT_THAT(seen(2, 1, 20), ElementsAre("RG"));
+    context = nullptr;
+    context = OffscreenContext::create(kPixels);
+    EXPECT_THAT(seen(2, 1, 20), ElementsAre("RG"));
+}
+
+TEST_F(RendererTest, SixteenBitsApplyToPicturesLoadedFromThenOn) {
+    Image image({3, 3}, {110, 110, 110});
+    image.at(0, 0) = kClear;
+    image.save("fine.png");
+    image.save("coarse.png");
+    scene->add(Sprite::create("fine.png")).anchor(0, 0).scale(20);
+    Texture::setDefaultFormat(PixelFormat::Rgba4444);
+    scene->add(Sprite::create("coarse.png")).anchor(0, 0).scale(20).at(40, 0);
+    Texture::setDefaultFormat(PixelFormat::Rgba8888);
+    EXPECT_THAT(pixel(25, 5), LooksLike(Color{110, 110, 110}));
+    EXPECT_THAT(pixel(65, 5), LooksLike(Color{102, 102, 102}));
+}
+
+TEST_F(RendererTest, APictureThatBreaksOffIsReportedAndNotDrawn) {
+    picture({"RG"}, 20).save("whole.png");
+    files::write("cut.png", files::read("whole.png")->substr(0, 60));
+    scene->add(Sprite::create("cut.png")).anchor(0, 0);
+    EXPECT_THAT(seen(2, 1, 10), ElementsAre(".."));
+    EXPECT_THAT(events, ElementsAre("readable picture cut.png"));
+}
+
+}  // namespace
+}  // namespace tide7
