@@ -31,6 +31,8 @@ std::int64_t toInt64(std::string_view text);
 double toDouble(std::string_view text);
 float toFloat(std::string_view text);
 int saturateToInt(std::int64_t value);
+// One or more digits and nothing else.
+bool isDecimal(std::string_view text);
 
 bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choices);
 std::string withoutCharacters(std::string text, std::string_view unwanted);

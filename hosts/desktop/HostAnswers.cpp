@@ -12,6 +12,7 @@
 #include "hosts/services/Services.h"
 #include "util/GameData.h"
 #include "util/JsonText.h"
+#include "util/Text.h"
 #include "util/WebAddress.h"
 
 namespace tide7 {
@@ -61,9 +62,7 @@ std::string words(const char* key) {
 std::string deviceDigits() {
     const std::string path = files::writableFolder() + "device-id";
     std::string digits = files::read(path).value_or("");
-    if (digits.size() == kMacDigits + kImeiDigits && digits.find_first_not_of("0123456789") == std::string::npos) {
-        return digits;
-    }
+    if (digits.size() == kMacDigits + kImeiDigits && isDecimal(digits)) return digits;
     std::random_device entropy;
     digits.resize(kMacDigits + kImeiDigits);
     std::ranges::generate(digits, [&] { return static_cast<char>('0' + entropy() % 10); });

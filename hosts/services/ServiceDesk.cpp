@@ -43,8 +43,7 @@ bool isSigned(const Request& request, std::initializer_list<const char*> keys) {
 }
 
 bool isMobile(const std::string& text) {
-    return text.size() >= kMinMobileDigits && text.size() <= kMaxMobileDigits &&
-           text.find_first_not_of("0123456789") == std::string::npos;
+    return text.size() >= kMinMobileDigits && text.size() <= kMaxMobileDigits && isDecimal(text);
 }
 
 bool isNick(const std::string& text) {

@@ -1,0 +1,96 @@
+// Redeeming a gift code. The server alone decides whether a code is good.
+
+#include <algorithm>
+
+#include "Interface.h"
+#include "Scene/GameScene/TopLayer.h"
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "util/DBTools.h"
+#include "util/GameTools.h"
+#include "util/JsonText.h"
+#include "util/WebAddress.h"
+#include "widgets/Ui.h"
+
+namespace tide7 {
+namespace {
+
+constexpr int kConnectSeconds = 5;
+constexpr int kLevelProp = 56;
+
+struct Gift {
+    int propId;
+    // Its text may take the count.
+    const char* textKey;
+    void (*credit)(int count);
+};
+
+constexpr Gift kGifts[] = {
+    {53, "active_get_tip_festivalgift", [](int) { GameTools::award_YimaoGift(); }},
+    {54, "active_get_tip_coin", [](int count) { TopLayer::addCoinOnce(count); }},
+    {55, "active_get_tip_diamond", [](int count) { TopLayer::addDiamondOnce(count); }},
+    {kLevelProp, "active_get_tip_level", [](int level) { TopLayer::addLevelByCode(level); }},
+    {57, "active_get_tip_binfengift", [](int) { GameTools::award_BinfenGift(); }},
+    {58, "active_get_tip_chaozhigift", [](int) { GameTools::award_ChaozhiGfit(); }},
+    {71, "active_get_tip_yimaogift", [](int) { GameTools::award_YimaoGift(); }},
+    {126, "active_get_tip_smallgift", [](int) { GameTools::award_GiftByType(BuyType_SmallGift); }},
+    {127, "active_get_tip_midgift", [](int) { GameTools::award_GiftByType(BuyType_MidGift); }},
+    {128, "active_get_tip_biggift", [](int) { GameTools::award_GiftByType(BuyType_BigGift); }},
+    {129, "active_get_tip_yanggift", [](int) { GameTools::award_GiftByType(BuyType_GoatYearGift); }},
+    {130, "active_get_tip_firstgift", [](int) { GameTools::award_GiftByType(BuyType_FirstPayGift); }},
+};
+
+void creditGifts(const JsonText& props) {
+    std::vector<std::string> announcements;
+    DBTools::writeWhole([&] {
+        for (const JsonText& prop : props.items()) {
+            const Gift* gift = std::ranges::find(kGifts, prop["prop_id"].asInt(), &Gift::propId);
+            if (gift == std::end(kGifts)) continue;
+            int count = prop["prop_count"].asInt();
+            if (gift->propId == kLevelProp) count = std::clamp(count, 1, kMaxPlayerLevel);
+            // A gift takes nothing away.
+            if (count < 0) continue;
+            gift->credit(count);
+            announcements.push_back(dictText(gift->textKey, count));
+        }
+    });
+    for (const std::string& text : announcements)
+        Interface::showDialog(dictText("activecode"), text, dictText("close"));
+}
+
+const char* refusalText(const std::string& returnCode) {
+    if (returnCode == "0002") return isChinese() ? "活动码已被使用!" : "Code has been used!";
+    if (!isChinese()) return "Invalid Code!";
+    return returnCode == "0003" ? "活动码不存在!" : "活动码无效!";
+}
+
+}  // namespace
+
+void GameTools::sendCodeToServer(const std::string& code) {
+    const std::string gameId = Interface::callPlatformFunction("getGameId");
+    http::send({.url = Servers::current().giftCode + "g1/redeem",
+                .body = Interface::createInterfaceJson({{"appid", gameId}, {"inviteCode", code}}),
+                .headers = {"Content-Type:application/json;charset=utf-8"},
+                .connectTimeoutSeconds = kConnectSeconds},
+               &GameTools::onHttpRequestCompleted);
+}
+
+void GameTools::onHttpRequestCompleted(const http::Response& response) {
+    if (!response.succeeded) {
+        logInfo("response failed");
+        return logInfo("error buffer: %s", response.error.c_str());
+    }
+    // A reply may quote the code, so only its length is logged.
+    logInfo("response code: %ld", response.status);
+    const JsonText reply = JsonText::parse(response.body);
+    if (reply.isNull()) {
+        logWarning("Error parser in JSON String : (%zu bytes) ", response.body.size());
+        return Interface::showMessage(isChinese() ? "网络连接失败!" : "Network Error!");
+    }
+    if (reply["rtnCode"].isNull()) return;
+    const std::string returnCode = reply["rtnCode"].asString();
+    if (returnCode == "0000") return creditGifts(reply["props"]);
+    Interface::showMessage(refusalText(returnCode));
+}
+
+}  // namespace tide7

@@ -1,0 +1,141 @@
+#include <csignal>
+
+#include "Scene/ShopScene/ShopManager.h"
+#include "tests/Classes/CoreTest.h"
+#include "util/ConnectUtil.h"
+#include "util/GameData.h"
+#include "util/Global.h"
+
+namespace tide7 {
+namespace {
+
+using testing::HasSubstr;
+
+class HostCalls : public CoreTest {
+protected:
+    static void load() {
+        player().init();
+        DBTools::readAllDataFromDB();
+        ShopManager::instance()->loadAllShopMap();
+        Interface::instance()->loadingEnded();
+    }
+    static std::string call(const std::string& name, const std::string& argument = "") {
+        return Interface::instance()->callbackPlatformFunction(name, argument);
+    }
+    static void pay(int payId) {
+        call("payCallBack", Interface::createInterfaceJson({{"payID", toString(payId)}, {"payType", "card"}}));
+    }
+    static int countOf(int payId) { return ShopManager::instance()->getShopDomainByPayId(payId)->count; }
+};
+
+TEST_F(HostCalls, ArgumentsAreOneLineInKeyOrderAndAnAbsentFunctionAnswersBraces) {
+    EXPECT_EQ(Interface::createInterfaceJson({{"title", ""}, {"content", "x\n"}, {"btn", "ok"}}),
+              R"({   "btn" : "ok",   "content" : "x\n",   "title" : ""})");
+    EXPECT_EQ(Interface::createInterfaceJson({}), "null");
+    EXPECT_EQ(Interface::callPlatformFunction("absent"), "{}");
+}
+
+TEST_F(HostCalls, PacksPayTheirCountAndTheLargeOnesDoubleInASale) {
+    load();
+    player().coinSalesDouble = 1;
+    player().diamondSalesDouble = 1;
+    for (const auto& [payId, times] : {std::pair(1, 1), {2, 1}, {3, 1}, {4, 2}, {11, 2}, {12, 2}}) {
+        const std::int64_t before = player().goldCount;
+        pay(payId);
+        EXPECT_EQ(toInt64(DBTools::readFromDB(DB_ID_COINS)) - before, times * countOf(payId)) << payId;
+    }
+    for (const auto& [payId, times] : {std::pair(5, 1), {6, 1}, {7, 1}, {8, 2}, {13, 2}, {14, 2}}) {
+        const int before = player().diamondCount;
+        pay(payId);
+        EXPECT_EQ(toInt(DBTools::readFromDB(DB_ID_DIAMONDS)) - before, times * countOf(payId)) << payId;
+    }
+    EXPECT_EQ(ConnectUtil::instance()->logDomain.count, countOf(14));
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_PAID_USER), "1");
+}
+
+TEST_F(HostCalls, GiftPacksPayCoinsAndUpgradesStopAtTheHighestCannon) {
+    load();
+    for (const int payId : {0, 9, 10, 16, 17, 18, 19, 20, 21, 22, 23}) {
+        const std::int64_t before = player().goldCount;
+        pay(payId);
+        EXPECT_GT(player().goldCount, before) << payId;
+    }
+    const int unlocked = player().unlockedCannon;
+    pay(BuyType_CannonUpgrade1);
+    EXPECT_EQ(player().unlockedCannon, unlocked + 1);
+    for (int again = 0; again < 5; ++again) pay(BuyType_CannonUpgrade5);
+    EXPECT_EQ(player().unlockedCannon, kMaxCannonLevel);
+}
+
+TEST_F(HostCalls, HostileArgumentsAreNoPayment) {
+    load();
+    for (const char* argument : {"", "{}", "[]", "0", "%n%s", R"({"payID": ""})", R"({"payID": "x"})",
+                                 R"({"payID": "1x"})", R"({"payID": [1]})", R"({"payID": "-1"})", R"({"payID": "15"})",
+                                 R"({"payID": "29"})", R"({"payID": "4294967297"})", R"({"payID": null, "pos": {}})"}) {
+        for (const char* name : {"payCallBack", "submitPay", "upLoginStatus", "ShowAdv", "unknown"}) {
+            EXPECT_EQ(call(name, argument), "-1") << name << ' ' << argument;
+        }
+    }
+    EXPECT_EQ(player().goldCount, 0);
+    EXPECT_EQ(player().diamondCount, 0);
+    EXPECT_FALSE(global().paidUser);
+    EXPECT_EQ(ConnectUtil::instance()->jsonCount, 0);
+}
+
+TEST_F(HostCalls, CallsBeforeTheEndOfLoadingWaitForTheSavedBalance) {
+    DBTools::saveToDB(DB_ID_COINS, 70);
+    pay(BuyType_CoinPack1);
+    call("upLoginStatus", "1");
+    call("upLoginStatus", "1");
+    call("submitPay", "20");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "70");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_GIFT_20_BOUGHT), "");
+    load();
+    EXPECT_EQ(toInt(DBTools::readFromDB(DB_ID_COINS)), 70 + countOf(BuyType_CoinPack1) + 5000);
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_GIFT_20_BOUGHT), "1");
+}
+
+TEST_F(HostCalls, TheLoginAwardDoesNotSaveTheSirenGamesPlayCoins) {
+    DBTools::saveToDB(DB_ID_COINS, 70);
+    load();
+    global().noSave = true;
+    player().goldCount = 1'000'000;
+    call("upLoginStatus", "1");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5070");
+}
+
+TEST_F(HostCalls, AKillRightAfterAPaymentInBattleKeepsTheGoods) {
+    const auto payAndDie = [] {
+        load();
+        DBTools::begin();
+        pay(BuyType_SmallGift);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "28888");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_BAIT), "1");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_PAID_USER), "1");
+}
+
+TEST_F(HostCalls, ASubmittedPaymentClosesTheGiftDialog) {
+    load();
+    global().currentLayer = scene.get();
+    global().giftDialogOpen = true;
+    scene->add(Node::create()).tag(kTagGiftDialog);
+    call("submitPay", "5");
+    EXPECT_EQ(scene->childByTag(kTagGiftDialog), nullptr);
+    EXPECT_FALSE(global().giftDialogOpen);
+}
+
+TEST_F(HostCalls, AdvertsAreRecordedOnTheirChannelOnly) {
+    load();
+    const std::string advert = R"({"pos": 3, "times": 2})";
+    EXPECT_EQ(call("OpenAdv", advert), "-1");
+    global().channel = "pelora_dz";
+    EXPECT_EQ(call("OpenAdv", advert), "");
+    EXPECT_EQ(ConnectUtil::instance()->jsonCount, 1);
+    EXPECT_THAT(ConnectUtil::instance()->jsonStr, HasSubstr(",2,,,,,,,,24,|"));
+}
+
+}  // namespace
+}  // namespace tide7

@@ -1,0 +1,193 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "tests/Classes/OnlineTest.h"
+#include "util/ConnectUtil.h"
+#include "util/GameTools.h"
+#include "util/MessageQueue.h"
+
+namespace tide7 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ServerReplies : public OnlineTest {
+protected:
+    static ConnectUtil& web() { return *ConnectUtil::instance(); }
+    static void reply(const std::string& tag, const std::string& body) {
+        web().httpReqFinished({tag, true, 200, body});
+    }
+    static void redeem(const std::string& body) { GameTools::onHttpRequestCompleted({"", true, 200, body}); }
+    static std::vector<int> drain(MessageQueue* queue) {
+        std::vector<int> types;
+        while (const auto message = queue->pop()) types.push_back(message->getMesType());
+        return types;
+    }
+};
+
+TEST_F(ServerReplies, NothingButAGiftCodeIsSentWhileRequestsAreOff) {
+    global().canNetLogic = 0;
+    web().requestServerTime();
+    web().getGameNotice();
+    web().sendActionLog_petGot(1);
+    EXPECT_FALSE(web().requestRegister("5550001", "Ann"));
+    EXPECT_FALSE(global().serverTimePending);
+    GameTools::sendCodeToServer("X");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, R"({   "appid" : "game",   "inviteCode" : "X"})");
+}
+
+TEST_F(ServerReplies, TheServerTimeIsTakenOnlyWhenItIsANumber) {
+    wallclock::set(1'800'000'000);
+    web().requestServerTime();
+    web().requestServerTime();
+    EXPECT_EQ(requests.size(), 1u);
+    steps(1);
+    const std::int64_t taken = player().serverTime;
+    EXPECT_EQ(taken / 1000, 1'800'000'000);
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_SERVER_TIME), toString(taken));
+    EXPECT_FALSE(global().serverTimePending);
+
+    for (const auto& [body, staysPending] :
+         {std::pair("<html>", false), {"12 o'clock", false}, {"", true}, {"-1", true}}) {
+        global().serverTimePending = true;
+        reply("getserverTime", body);
+        EXPECT_EQ(global().serverTimePending, staysPending) << body;
+        EXPECT_EQ(player().serverTime, taken) << body;
+    }
+}
+
+TEST_F(ServerReplies, BulletinsAndTickerWordsArrive) {
+    web().getGameNotice();
+    Global::s_shopRollWordMap[0] = "kept";
+    web().getShopLayerNotice();
+    steps(1);
+    ASSERT_FALSE(player().gameNotices.empty());
+    EXPECT_EQ(player().gameNotices.back().title, "Welcome to Bluefin Bay");
+    EXPECT_EQ(Global::s_shopRollWordMap[0], "kept");
+    EXPECT_GT(Global::s_shopRollWordMap.size(), 1u);
+}
+
+TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog) {
+    std::string log;
+    setLogLevel(LogLevel::Debug);
+    setLogSink([&](LogLevel, std::string_view line) { log += line; });
+    web().requestActivitySwitch();
+    web().requestCheckRegister();
+    steps(1);
+    EXPECT_FALSE(global().rankingClosed);
+    EXPECT_THAT(drain(queues::map), ElementsAre(msgType_NotRegistered));
+
+    web().requestRegister("5550001", "小鱼 & co");
+    // md5sum of "02:00-123game5550001englishapkpelora1.82".
+    EXPECT_THAT(requests.back().url, HasSubstr("&sign=5748575c979b5d080160d4392ca7e4e7&flag=worldFight"));
+    ASSERT_EQ(http::fetch(requests.back()).body, "0");
+    // Accepting the registration would start a battle, so the game hears of it as on its next start.
+    requests.clear();
+    web().requestCheckRegister();
+    reply("checkRegister", http::fetch(requests.back()).body);
+    EXPECT_EQ(player().nick, "小鱼 & co");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_MOBILE), "5550001");
+    EXPECT_THAT(drain(queues::map), ElementsAre(msgType_Registered));
+
+    player().dataValue = 4200;
+    player().baitCount = 3;
+    global().postWFScore("postScore");
+    EXPECT_THAT(requests.back().url, HasSubstr("&checkData=%7B%22baitCount%22%3A%223%22%2C%22clockCount%22"));
+    reply("postScore", http::fetch(requests.back()).body);
+    EXPECT_EQ(player().wfServerScore, 4200);
+    EXPECT_EQ(player().wfRank, "1");
+    EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk));
+
+    setLogSink(nullptr);
+    for (const char* secret : {"5550001", "02:00", "02%3A00", "sign="}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(ServerReplies, RefusalsAndFailuresBecomeMessages) {
+    for (const char* body : {"1", "2", "3", "4", "", "<html>"}) reply("register", body);
+    web().httpReqFinished({.tag = "register"});
+    EXPECT_THAT(drain(queues::map), ElementsAre(40, 41, 42, 43, 43, 43, 49));
+    EXPECT_EQ(global().registerState, "-1");
+
+    reply("postScore", "<html>");
+    web().httpReqFinished({.tag = "postScore"});
+    web().httpReqFinished({.tag = "postScore_noMsg"});
+    EXPECT_THAT(drain(queues::hud), ElementsAre(46, 46));
+}
+
+TEST_F(ServerReplies, TheLimitedRankingsPictureIsFetchedOnceAndReadWhereItIsStored) {
+    const std::string switches = R"({"limitStatus": "1", "limitAdImage": "http://127.0.0.1:1/adImage_7.png"})";
+    reply("wfSwitch", switches);
+    EXPECT_FALSE(global().rankingClosed);
+    EXPECT_THAT(global().limitAdImagePath, Not(HasSubstr("adImage_")));
+    web().noticeImageReqFinished({requests.at(0).tag, true, 200, "picture"});
+    EXPECT_EQ(files::read(global().limitAdImagePath), "picture");
+    reply("wfSwitch", switches);
+    EXPECT_EQ(files::read(global().limitAdImagePath), "picture");
+
+    reply("wfSwitch", R"({"limitAdImage": "http://127.0.0.1:1/adImage_/../x"})");
+    web().noticeImageReqFinished({"./x", true, 200, "picture"});
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(files::exists(folder + "x"));
+}
+
+TEST_F(ServerReplies, AGiftCodePaysOnceAndSaysSo) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        hostCalls.clear();
+        GameTools::sendCodeToServer("BLUEFIN");
+        steps(1);
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5000");
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), "20");
+        EXPECT_THAT(hostCalls.back(),
+                    HasSubstr(attempt == 0 ? "You got 20 diamonds!" : "showMessage Code has been used!"));
+    }
+    redeem(R"({"rtnCode": "0000", "props": [{"prop_id": 99}, {"prop_id": 56, "prop_count": 1000}]})");
+    EXPECT_EQ(player().level, 99);
+    redeem("<html>");
+    EXPECT_EQ(hostCalls.back(), "showMessage Network Error!");
+}
+
+TEST_F(ServerReplies, HostileRepliesChangeNoBalance) {
+    player().goldCount = 777;
+    player().diamondCount = 77;
+    const std::string bodies[] = {
+        "",
+        "null",
+        "[]",
+        "{}",
+        "7",
+        "\"text\"",
+        "[[1], {\"a\": []}, null]",
+        "\xff\xfe%n%s",
+        std::string(5000, '['),
+        R"({"status": [1], "score": {"a": 1}, "rank": [], "rtnCode": {}, "limitAdImage": 5})",
+        R"({"status": "1", "score": 1e99, "nick": {}, "mobile": [], "id": null})",
+        R"([{"oid": "x", "type": [], "title": {}, "bulltinImage": "adImage_/../../x"}])",
+        R"({"rtnCode": "0000", "props": {"prop_id": 54, "prop_count": 5}})",
+        R"({"rtnCode": "0000", "props": [7, [], {"prop_id": 54, "prop_count": -500}, {"prop_id": 55, "prop_count": [9]}]})",
+    };
+    for (const std::string& body : bodies) {
+        for (const char* tag : {"sendActionLog", "getNotice", "getMenuNotice", "getGameRollNotice", "getShopRollNotice",
+                                "checkRegister", "register", "postScore", "wfSwitch", "unknown"}) {
+            reply(tag, body);
+        }
+        redeem(body);
+    }
+    EXPECT_EQ(player().goldCount, 777);
+    EXPECT_EQ(player().diamondCount, 77);
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(ServerReplies, TheHostIsToldWhenTheFreeCoinsAreFull) {
+    for (const auto& [coins, binfen, seconds] : {std::tuple(250, 0, "480"), {1000, 0, "0"}, {1000, 1, "840"}}) {
+        player().goldCount = coins;
+        player().binfenGift = binfen;
+        ConnectUtil::postSysAddTime(1);
+        EXPECT_EQ(hostCalls.back(), std::string("postSysaddTime ") + seconds);
+    }
+}
+
+}  // namespace
+}  // namespace tide7
