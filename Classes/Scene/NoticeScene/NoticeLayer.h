@@ -1,0 +1,62 @@
+#pragma once
+
+#include "util/LayoutBuilderUtil.h"
+#include "widgets/DialogLayer.h"
+
+namespace tide7 {
+
+class Menu;
+class ScrollView;
+struct DailyTaskDomain;
+struct NoticeDomain;
+
+// The battle's board: the server's announcements with the choice of portrait on one tab, today's tasks on the other.
+class NoticeLayer : public LayoutScreen<NoticeLayer, DialogLayer> {
+public:
+    void bindLayout(Layout& layout) override;
+    void layoutLoaded() override;
+    void onEnter() override;
+    void onExit() override;
+    bool backPressed() override;
+
+    void showNotice(int index);
+    void initNoticePage();
+    void showChangeNoticeMenu();
+    void initDailyTaskPage(bool visible);
+
+    void mf_closeCallBack();
+    void mf_noticeCallBack();
+    void mf_dailyTaskCallBack();
+    void mf_leftChangeNotice();
+    void mf_rightChangeNotice();
+    void mf_clickHeadImageCallBack();
+    void mf_changeHeadImageCallBack();
+    void mf_getAwardedCallBack(MenuItem* sender);
+    void noticeLinkFunc() {}
+
+private:
+    enum class Tab { Notices, DailyTasks };
+    static constexpr int kMale = 1;
+    static constexpr int kFemale = 2;
+
+    void showTab(Tab tab);
+    ScrollView* addPage();
+    // Builds from the bottom up, and answers the height.
+    float fillNoticePage(Node* page, const NoticeDomain& notice);
+    void buildHeadChoice();
+    void showHeadChoice();
+    Node* createTaskCard(const DailyTaskDomain& task);
+
+    WeakPtr<Node> bgNode, adaptNode, contentNode, headBox, goldBox;
+    WeakPtr<MenuItem> btn_close, btn_notice, btn_task;
+
+    WeakPtr<ScrollView> noticeScrollView, dailyScrollView;
+    WeakPtr<Node> noNoticeLabel;
+    WeakPtr<Menu> noticeArrowMenu;
+    WeakPtr<MenuItem> leftArrowItem, rightArrowItem;
+    WeakPtr<MenuItem> headItemMale, headItemFemale;
+    int headChoice = kMale;
+    int noticeIndex = 0;
+};
+
+}  // namespace tide7
