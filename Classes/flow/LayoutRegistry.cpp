@@ -1,4 +1,15 @@
+#include "Scene/AboutScene/AboutLayer.h"
 #include "Scene/GameScene/TopLayer.h"
+#include "Scene/GiftScene/GiftLayer.h"
+#include "Scene/HelpScene/HelpLayer.h"
+#include "Scene/LotteryScene/LotteryLayer.h"
+#include "Scene/MainMenuScene/MainMenuLayer.h"
+#include "Scene/MapScene/MapLayer.h"
+#include "Scene/NoticeScene/NoticeLayer.h"
+#include "Scene/PetScene/NewPetLayer.h"
+#include "Scene/PetScene/PetLayer.h"
+#include "Scene/SettingScene/SettingLayer.h"
+#include "Scene/ShopScene/ShopLayer.h"
 #include "util/LayoutBuilderUtil.h"
 
 namespace tide7 {
@@ -13,7 +24,18 @@ struct ScreenRow {
 };
 
 constexpr ScreenRow kScreens[] = {
+    {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
+    {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
+    {LAYOUT_ID_SETTING, "SettingLayer", Loader<SettingLayer>::loader, true},
     {LAYOUT_ID_TOP, "TopLayer", Loader<TopLayer>::loader, true},
+    {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},
+    {LAYOUT_ID_LOTTERY, "LotteryLayer", Loader<LotteryLayer>::loader, true},
+    {LAYOUT_ID_ABOUT, "AboutLayer", Loader<AboutLayer>::loader, true},
+    {LAYOUT_ID_PET, "PetLayer", Loader<PetLayer>::loader, true},
+    {LAYOUT_ID_HELP, "HelpLayer", Loader<HelpLayer>::loader, true},
+    {LAYOUT_ID_GIFT, "GiftLayer", Loader<GiftLayer>::loader, true},
+    {LAYOUT_ID_NOTICE, "NoticeLayer", Loader<NoticeLayer>::loader, false},
+    {LAYOUT_ID_NEW_PET, "NewPetLayer", Loader<NewPetLayer>::loader, false},
 };
 
 }  // namespace
