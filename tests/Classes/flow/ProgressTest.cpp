@@ -1,0 +1,122 @@
+#include "AppDelegate.h"
+#include "Scene/ShopScene/ShopManager.h"
+#include "Scene/TaskScene/TaskRookieManager.h"
+#include "Scene/TeachScene/TeachFlowManager.h"
+#include "tests/Classes/CoreTest.h"
+#include "util/GameData.h"
+#include "util/Global.h"
+#include "util/MessageQueue.h"
+
+namespace tide7 {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using Progress = CoreTest;
+
+TEST_F(Progress, SavedRowsReachTheirOwners) {
+    DBTools::saveToDB(DB_ID_COINS, "5000000000");
+    DBTools::saveToDB(DB_ID_SERVER_TIME, "1700000000123");
+    DBTools::saveToDB(DB_ID_SPE_CANNON_BANK, "12.5");
+    DBTools::saveToDB(DB_ID_MUSIC_ON, "2");
+    DBTools::saveToDB(DB_ID_PAID_USER, "2");
+    DBTools::saveToDB(DB_ID_DAILY_CHECK_TIME, "9");
+    DBTools::saveToDB(DB_ID_ROOKIE_MORROW_STATUS, "2");
+    DBTools::saveToDB(DB_ID_TEACH_FLOW_OVER, "1");
+    DBTools::saveToDB(static_cast<DB_ID>(77777), "from a later version");
+    DBTools::readAllDataFromDB();
+    EXPECT_EQ(player().goldCount, 5'000'000'000);
+    EXPECT_EQ(player().serverTime, 1'700'000'000'123);
+    EXPECT_EQ(player().cannonLevel, 2) << "an absent row leaves the default";
+    EXPECT_EQ(global().speCannonBank, 12.5f);
+    EXPECT_FALSE(player().musicOn);
+    EXPECT_TRUE(global().paidUser);
+    EXPECT_EQ(global().dailyCheckTime, 0);
+    EXPECT_EQ(TaskRookieManager::instance()->morrowTask.status, TaskStatus_Complete);
+    EXPECT_TRUE(TeachFlowManager::instance()->getIsOverTeach());
+}
+
+TEST_F(Progress, HostileRowsAreBroughtIntoRange) {
+    for (const auto& [text, high] : {std::pair{"99999999999999999999", true}, {"-7", false}, {"[{", false}}) {
+        DBTools::writeWhole([text = text] {
+            for (int id = 0; id <= DB_ID_NOT_HIT_COUNTS; ++id) DBTools::saveToDB(static_cast<DB_ID>(id), text);
+        });
+        DBTools::readAllDataFromDB();
+        EXPECT_EQ(player().level, high ? 99 : 1);
+        EXPECT_EQ(player().cannonLevel, high ? 9 : 1);
+        EXPECT_EQ(player().onlineAwardStage, high ? 3 : 0);
+        EXPECT_EQ(global().curMap, high ? 8 : 0);
+        EXPECT_EQ(global().headPortrait, high ? 2 : 1);
+        EXPECT_EQ(global().currentProp, msgType_NormalCannon);
+    }
+}
+
+TEST_F(Progress, PausingSavesTheGameOnlyOnceItIsLoadedAndItsCoinsAreReal) {
+    AppDelegate app;
+    const auto savedCoinsAfterPause = [&] {
+        DBTools::begin();
+        app.didEnterBackground();
+        DBTools::purge();  // As a kill would, this drops whatever was not committed.
+        std::string coins = DBTools::readFromDB(DB_ID_COINS);
+        app.willEnterForeground();
+        return coins;
+    };
+    DBTools::saveToDB(DB_ID_COINS, 800);
+    EXPECT_EQ(savedCoinsAfterPause(), "800");
+
+    DBTools::readAllDataFromDB();
+    Interface::instance()->loadingEnded();
+    player().goldCount += 50;
+    EXPECT_EQ(savedCoinsAfterPause(), "850");
+
+    global().noSave = true;
+    player().goldCount = 100000;
+    EXPECT_EQ(savedCoinsAfterPause(), "850");
+}
+
+TEST_F(Progress, ResumingShowsAnAdvertOnlyOnTheStoresChannels) {
+    global().adsOn = true;
+    global().channel = "sarnico";
+    AppDelegate().willEnterForeground();
+    EXPECT_THAT(hostCalls, Not(Contains("showAd")));
+    global().channel = "marovin";
+    AppDelegate().willEnterForeground();
+    EXPECT_THAT(hostCalls, Contains("showAd"));
+}
+
+TEST_F(Progress, EachLevelGainedIsAnnouncedUpToTheLast) {
+    player().experience = 5500 + 8420 + 10810 + 5600;
+    EXPECT_FLOAT_EQ(global().showNowLevelProsess(), 50);
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_LEVEL), "4");
+    EXPECT_EQ(queues::hud->size(), 3);
+    player().experience = INT32_MAX;
+    global().showNowLevelProsess();
+    EXPECT_EQ(player().level, 99);
+}
+
+TEST_F(Progress, BigFishAreCaughtForSureAfterEnoughMisses) {
+    global().getCertainlyHit();
+    global().notHitCount = {50, 49, 0, 0, 0};
+    EXPECT_LT(global().getProb(28, 1), 1);
+    EXPECT_EQ(global().getProb(27, BulletType_Bomb), 100);
+    EXPECT_EQ(global().getProb(27, 10), 100) << "the bomb should not have used up the misses";
+    EXPECT_EQ(global().getProb(27, 10), 0);
+}
+
+TEST_F(Progress, TheHostsGoodsListRepricesTheCatalogueUnlessItIsMalformed) {
+    const std::string entry = R"({"goodsNum":"777","feeOrder":"1","goodsPriceName":"9 kr"})";
+    for (const std::string& answer : {"[" + entry + "]", R"({"0":)" + entry + R"(,"1":5})", std::string("<html>")}) {
+        answers["getGoodsInfo"] = answer;
+        global().readGoodsInfo();
+        EXPECT_TRUE(Global::s_feeInfo.empty()) << answer;
+        EXPECT_NE(ShopManager::instance()->getShopDomainByPayId(1)->count, 777);
+    }
+    answers["getGoodsInfo"] = R"({"0":)" + entry + R"(,"1":{"goodsPriceName":"free"}})";
+    global().readGoodsInfo();
+    EXPECT_EQ(ShopManager::instance()->getShopDomainByPayId(1)->count, 777);
+    EXPECT_EQ(ShopManager::instance()->getShopDomainByPayId(1)->price, "9 kr");
+    EXPECT_NE(ShopManager::instance()->getShopDomainByPayId(0)->price, "free");
+}
+
+}  // namespace
+}  // namespace tide7
