@@ -49,6 +49,7 @@ public:
     void bombExplode();
     // Reports the catch, and leaves the battle's lists and the scene.
     void remove();
+    // The same without a report.
     void removeLighning();
     bool isInScreen() const;
 
@@ -83,14 +84,20 @@ public:
     static inline bool s_isTorpedoBomb = false;
 
 protected:
+    // The frames that a charge or a beam loops.
+    static constexpr int kTagFrames = 101;
+
     // From the bottom middle of the node to beyond its far corners.
     static float flightDistance(const Node* node);
 
 private:
-    static void fire(Node* node, int kind, Point from, Point heading, Point to, int bounces);
+    // `heading` is in degrees clockwise from straight up.
+    static void fire(Node* node, int kind, Point from, float heading, float sideways, int bounces);
 
     bool piercesFish() const { return type == BulletType_SpePuncture || type == BulletType_ShockWave; }
     bool endsOnHit() const { return !piercesFish() && bouncyNums <= 0; }
+    void showPicture();
+    void addTrail();
     void faceCourse();
     Point flightVector() const;
     void fly();

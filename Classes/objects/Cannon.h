@@ -83,6 +83,7 @@ protected:
 private:
     // Firing.
     bool tryLaunch(Node* node, Point aim, int level);
+    bool holdsProp() const { return type >= CannonType_Torpedo && type <= CannonType_Laser; }
     void launchProjectile(Node* node, Point from, Point to, int level);
     bool canAffordShot() const;
     void failShot();
@@ -94,10 +95,12 @@ private:
     void selectLevel(int level);
     void showCost();
     void putAwayProp();
-    void beginPropSwitch(Node* node, msgType_ pickUp);
+    void beginPropSwitch(Node* node, msgType_ prop);
     // Shrinks, runs `change`, grows back and runs `done`.
     void morph(std::function<void()> change, std::function<void()> done);
     void become(CannonType_ newType, std::string_view frameName);
+    void becomeReady(CannonType_ newType, std::string_view frameName, msgType_ state);
+    void placeFittings();
     void changeTexture();
     void changeLighning();
     void prepareLighning();
@@ -112,8 +115,8 @@ private:
     // Coins a shot.
     int score = 0;
     CannonType_ type = CannonType_Normal;
-    // The torpedo or lightning in hand, until it is fired.
-    msgType_ unfiredPickUp = msgType_None;
+    // The prop weapon in hand, until it is fired.
+    msgType_ unfiredProp = msgType_None;
 };
 
 }  // namespace tide7

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <vector>
+#include <list>
 
 #include "engine/render/Sprite.h"
 
@@ -16,7 +16,7 @@ public:
     enum ChainType : int { kChainProp = 0, kChainBomb = 1, kChainSpecialCannon = 3 };
 
     // Strikes `first` and the fish of its kind on screen; a bomb strikes a random small kind.
-    static void genLightning(const std::vector<RefPtr<fish>>& list, fish* first, Node* node, Bullet* bullet, int type);
+    static void genLightning(const std::list<RefPtr<fish>>& list, fish* first, Node* node, Bullet* bullet, int type);
     // A link that appears after a delay, from the oldest of `poses` to where the target is then.
     static void genLightning(Sprite* source, Sprite* target, float delay, Node* node);
     // A link that appears at once and flickers twice.

@@ -22,6 +22,8 @@ public:
     static inline WeakPtr<T> _instance;
 
 protected:
+    static constexpr int kBehindCannonZ = -10;
+
     static T* armNew() {
         purge();
         _instance = static_cast<T*>(BulletFactory::getBullet(Kind));

@@ -42,7 +42,7 @@ public:
 private:
     struct Group {
         std::vector<RefPtr<myParitcleSystem>> all;
-        std::vector<myParitcleSystem*> idle;
+        std::vector<RefPtr<myParitcleSystem>> idle;
     };
 
     std::array<Group, particlePlistNames.size()> groups;

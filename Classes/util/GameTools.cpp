@@ -112,7 +112,8 @@ void GameTools::removeBigPetCache() {
 }
 
 bool GameTools::lighningIsInScreen(const Node* node) {
-    const Rect box = Global::createNodeRect(node);
+    Rect box = Global::createNodeRect(node);
+    if (node->parent()) box = node->parent()->toWorldTransform().apply(box);
     const Size window = instance()->winSize;
     return box.right() >= -50 && box.x <= window.width + 100 && box.top() <= window.height + 50;
 }

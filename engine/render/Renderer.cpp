@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -134,7 +135,28 @@ void Renderer::drawQuad(const Material& material, const Quad& quad) {
     batchTinted_ |= std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color != kWhite; });
 }
 
+void Renderer::drawByMaterial(const std::function<void()>& draw) {
+    if (piling_) return draw();
+    flush();
+    piling_ = true;
+    draw();
+    piling_ = false;
+    for (Pile& pile : std::span(piles_).first(std::exchange(pileCount_, 0))) {
+        for (const Quad& quad : pile.quads) drawQuad(pile.material, quad);
+        pile.quads.clear();
+    }
+}
+
+Quad& Renderer::nextPiledQuad(const Material& material) {
+    std::size_t index = 0;
+    while (index < pileCount_ && piles_[index].material != material) ++index;
+    if (index == pileCount_ && ++pileCount_ > piles_.size()) piles_.emplace_back();
+    piles_[index].material = material;
+    return piles_[index].quads.emplace_back();
+}
+
 Quad& Renderer::nextQuad(const Material& material) {
+    if (piling_) return nextPiledQuad(material);
     if (material.texture != batchTexture_ || material.shader != batchShader_ || material.blend != batchBlend_ ||
         quadCount_ == kMaxQuads) {
         flush();

@@ -45,6 +45,8 @@ struct Material {
     Texture* texture = nullptr;
     Shader* shader = nullptr;
     Blend blend = Blend::Normal;
+
+    bool operator==(const Material&) const = default;
 };
 
 // Draws through OpenGL ES 2.0, in the order asked. There is one at a time. A context with a stencil buffer must be
@@ -78,6 +80,10 @@ public:
     void drawQuad(const Material& material, const Quad& quad);
     // One call of its own.
     void drawMesh(const Material& material, Mesh& mesh);
+
+    // The quads that `draw` asks for are drawn one material after the other, in the order in which the materials
+    // first came. Only quads may be drawn meanwhile.
+    void drawByMaterial(const std::function<void()>& draw);
 
     // Limits drawing to a rectangle in world points, within the limits already pushed.
     void pushScissor(Rect world);
@@ -114,6 +120,12 @@ private:
         float alphaThreshold = 1;
     };
 
+    struct Pile {
+        Material material;
+        std::vector<Quad> quads;
+    };
+
+    Quad& nextPiledQuad(const Material& material);
     Quad& nextQuad(const Material& material);
     void flush();
     bool useMaterial(Texture* texture, Shader* shader, Blend blend, bool tinted);
@@ -133,6 +145,11 @@ private:
     RefPtr<Shader> batchShader_;
     Blend batchBlend_ = Blend::Normal;
     bool batchTinted_ = false;
+
+    // Those beyond `pileCount_` only keep their memory.
+    std::vector<Pile> piles_;
+    std::size_t pileCount_ = 0;
+    bool piling_ = false;
 
     RefPtr<Texture> white_;
     RefPtr<Shader> plainShader_;

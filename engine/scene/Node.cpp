@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/action/ActionManager.h"
+#include "engine/render/Renderer.h"
 
 namespace tide7 {
 namespace {
@@ -269,9 +270,19 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
     const auto& sorted = children();
     std::size_t next = 0;
-    for (; next < sorted.size() && sorted[next]->z_ < 0; ++next) sorted[next]->visit(renderer, toWorld);
+    const auto visitSwarm = [&] {
+        const int z = sorted[next]->z_;
+        while (next < sorted.size() && sorted[next]->drawnByMaterial_ && sorted[next]->z_ == z) {
+            sorted[next++]->visit(renderer, toWorld);
+        }
+    };
+    const auto visitNext = [&] {
+        if (sorted[next]->drawnByMaterial_) return renderer.drawByMaterial(std::cref(visitSwarm));
+        sorted[next++]->visit(renderer, toWorld);
+    };
+    while (next < sorted.size() && sorted[next]->z_ < 0) visitNext();
     draw(renderer, toWorld);
-    for (; next < sorted.size(); ++next) sorted[next]->visit(renderer, toWorld);
+    while (next < sorted.size()) visitNext();
 }
 
 KeepAlive::KeepAlive(Node* node) : heldBefore_(heldNodes().size()) {

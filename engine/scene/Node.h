@@ -73,6 +73,9 @@ public:
     virtual void setColor(Color color) { color_ = {color.r, color.g, color.b}; }
     std::uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    // For swarms in which it does not matter what overlaps what: neighbours of one z that are all marked so are
+    // drawn picture by picture, children included, in a few calls.
+    void setDrawnByMaterial(bool on) { drawnByMaterial_ = on; }
 
     // Tree. Adding null does nothing; a child that has a parent leaves it first, without clean-up.
     void addChild(Node* child);
@@ -176,6 +179,7 @@ private:
     Color color_;
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
+    bool drawnByMaterial_ = false;
     bool placedByCorner_ = false;
     mutable bool transformStale_ = false;
     mutable bool childrenUnsorted_ = false;

@@ -29,6 +29,7 @@ public:
     void addExp(int amount);
     void levelUpdate();
 
+    void doExpression(PetExpressionType expression);
     void releaseShockWave();
     void throwBomb();
 
