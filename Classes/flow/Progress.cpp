@@ -40,11 +40,12 @@ void offerNextDayTask(TopLayer& hud) {
         return;
     }
 
-    const auto status = static_cast<TaskStatus>(toInt(DBTools::readFromDB(DB_ID_ROOKIE_MORROW_STATUS, "-1")));
-    tasks->morrowTask.status = status;
+    // The status is saved only once the task can be claimed.
+    const bool claimable = toInt(DBTools::readFromDB(DB_ID_ROOKIE_MORROW_STATUS)) == TaskStatus_Complete;
+    tasks->morrowTask.status = claimable ? TaskStatus_Complete : TaskStatus_Doing;
     const std::int64_t hours = (player().serverTime - player().rookieAcceptTime) / kMillisecondsPerHour;
     logInfo("%ld", static_cast<long>(hours));
-    if (hours > kLastClaimHour && status != TaskStatus_Complete) {
+    if (hours > kLastClaimHour && !claimable) {
         global().rookieMorrowDone = 1;
         DBTools::saveToDB(DB_ID_ROOKIE_MORROW_DONE, global().rookieMorrowDone);
         return;

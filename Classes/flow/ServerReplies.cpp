@@ -4,6 +4,7 @@
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/MapScene/MapLayer.h"
+#include "Scene/TaskScene/DailyTaskManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "util/ConnectUtil.h"
@@ -181,6 +182,7 @@ void ConnectUtil::updateNowTime() {
     player().serverTime = serverTime;
     DBTools::saveToDB(DB_ID_SERVER_TIME, serverTime);
     DailyManager::instance()->dailyLogic();
+    DailyTaskManager::instance()->serverTimeArrived();
     global().serverTimePending = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ enum TaskType : int {
 
 // What timed tasks and novice tasks have in common.
 struct TaskState {
+    bool isHeld() const { return id != -1; }
+    // Takes over what changes while a task is played.
+    void resumeFrom(const TaskState& saved) {
+        status = saved.status;
+        progress = std::max(saved.progress, 0);
+        if (timeLeft != kNoLimit) timeLeft = std::clamp(saved.timeLeft, 0, timeLeft);
+    }
+
+    static constexpr int kNoLimit = -1;
+
     int id = -1;
     TaskType kind = TaskType_None;
     TaskStatus status = TaskStatus_None;
@@ -47,9 +58,23 @@ struct TaskRookieAwardDomain {
     int count;
 };
 
-// One novice task. A time of -1 is no limit.
+// One novice task.
 struct TaskRookieDomain : TaskState {
     std::vector<TaskRookieAwardDomain> awards;
+};
+
+// Turns the time between steps into whole seconds, at most one a step.
+class SecondCounter {
+public:
+    bool ticks(float dt) {
+        fraction_ += dt;
+        if (fraction_ < 1) return false;
+        fraction_ -= 1;
+        return true;
+    }
+
+private:
+    float fraction_ = 0;
 };
 
 }  // namespace tide7

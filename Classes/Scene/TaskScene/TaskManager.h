@@ -7,6 +7,7 @@
 
 namespace tide7 {
 
+class MenuItem;
 class Node;
 
 enum TaskSpecialType : int { TaskSpecialType_Normal = 1, TaskSpecialType_Teach = 2 };
@@ -15,7 +16,7 @@ enum TaskSpecialType : int { TaskSpecialType_Normal = 1, TaskSpecialType_Teach =
 class TaskManager : public Singleton<TaskManager> {
 public:
     void loadTask();
-    // Completes the restored task from its record.
+    // Completes the restored task from its record. One that makes no sense counts as absent.
     void readCurTask();
     void saveCurTask();
 
@@ -27,13 +28,16 @@ public:
     void checkTask();
 
     void acceptTask(TaskSpecialType type);
+    void resetFunc() { acceptTask(TaskSpecialType_Normal); }
     void changeTaskStatus(TaskStatus status);
+    // Whether paying for another task would get the player anything.
+    bool canReset() const { return curTask.status == TaskStatus_Doing || curTask.status == TaskStatus_Waiting; }
 
     // What the player does towards a task.
     void catchFish(int fishKind);
     void useProp(AwardType prop);
-    void feedPet();
-    void useLottery();
+    void feedPet() { countTowards(TaskType_FeedPet); }
+    void useLottery() { countTowards(TaskType_UseLottery); }
     void beginAddContinueFireTime() { firing = true; }
     void endAddContinueFireTime() { firing = false; }
 
@@ -41,21 +45,40 @@ public:
     int getAcceptTaskIdByUserLevel(int level) const;
     static bool isHaveSelectedFish(int fishKind);
     const TaskDomain* getTaskDomainByID(int id) const;
+    int getTaskNum() const { return taskNum; }
+    void setTaskNum(int rows) { taskNum = rows; }
     // Seconds until the next offer.
     int getWaitTime() const { return waitTime; }
     void setWaitTime(int seconds) { waitTime = seconds; }
+    void resetWaitTime() { waitTime = 0; }
 
     // The HUD's task row, and the dialog behind it.
     Node* getSimpleDesc();
     void popTaskTip(TaskStatus status);
-    void taskBtnCallBack();
+    static std::string getFishNumStr(int progress, int required, TaskType kind);
+    // Slides the panel out. The status then decides what follows it.
+    void taskBtnCallBack(MenuItem* sender = nullptr);
+    void taskingShowAwardCallBack(MenuItem* sender);
     void totalTaskBtnCallBack();
 
     TaskDomain curTask;
 
 private:
+    bool isDoing(TaskType kind) const { return curTask.status == TaskStatus_Doing && curTask.kind == kind; }
+    void countTowards(TaskType kind);
+    void countCompletion() const;
+
+    void showOffer();
+    void showPanel();
+    void contentNodeMoveOut(Node* node);
+    void addTaskFunc();
+    void updateCurFishNumView() const;
+    void updateTimeView() const;
+
+    int taskNum = 0;
     int waitTime = 0;
     bool firing = false;
+    SecondCounter taskClock, waitClock, fireClock;
     std::map<int, TaskDomain> records;
 };
 

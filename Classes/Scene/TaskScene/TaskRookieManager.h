@@ -32,16 +32,25 @@ public:
     // The HUD's panels, and the dialogs behind them.
     Node* getTaskView();
     Node* getMorowView();
-    void popTaskTip(TaskStatus status);
-    void popMorrowTip(TaskStatus status);
+    void popTaskTip(TaskStatus status) const;
+    void popMorrowTip(TaskStatus status) const;
+    void taskingShowAwardCallBack() const { popTaskTip(curTask.status); }
+    void morrowShowAwardCallBack() const { popMorrowTip(morrowTask.status); }
 
     const TaskRookieDomain* getTaskByID(int id) const;
+    int getDataLen() const { return dataLen; }
+    void setDataLen(int rows) { dataLen = rows; }
+    int getMorrowDataLen() const { return morrowDataLen; }
+    void setMorrowDataLen(int rows) { morrowDataLen = rows; }
 
     TaskRookieDomain curTask;
     TaskRookieDomain morrowTask;
 
 private:
     std::map<int, TaskRookieDomain> records;
+    int dataLen = 0;
+    int morrowDataLen = 0;
+    SecondCounter clock;
 };
 
 }  // namespace tide7
