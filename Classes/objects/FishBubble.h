@@ -37,7 +37,6 @@ public:
     std::int64_t getGold() const { return gold; }
 
 private:
-    void showItem();
     void showCoins(std::int64_t coins);
 
     bubbleType_ type{};

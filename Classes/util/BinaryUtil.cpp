@@ -13,11 +13,13 @@ void BinaryUtil::loadData(const std::string& path) {
     if (!bytes) reportMissing("file", path);
     data = std::move(bytes).value_or("");
     cursor = 0;
+    wasOverrun = false;
 }
 
 std::string_view BinaryUtil::take(std::size_t count) {
     const std::string_view rest = std::string_view(data).substr(cursor);
     cursor += std::min(count, rest.size());
+    if (count > rest.size()) wasOverrun = true;
     return count <= rest.size() ? rest.substr(0, count) : std::string_view();
 }
 

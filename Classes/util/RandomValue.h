@@ -9,6 +9,10 @@ inline int createRandomValueInt(int low, int high) {
     return rng::between(low, high);
 }
 
+inline bool percentChance(int percent) {
+    return rng::between(1, 100) <= percent;
+}
+
 // In [low, high], with four decimals; `high` when the range is empty.
 inline float createRandomValueFloat(float low, float high) {
     const int first = static_cast<int>(low * 10000);

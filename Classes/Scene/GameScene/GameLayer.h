@@ -21,6 +21,8 @@ public:
 
     static constexpr float kNormalSpawnSeconds = 2.23f;
     static constexpr float kSchoolSpawnSeconds = 3.5f;
+    // In the game node, above everything else.
+    static constexpr int kZBanner = 1004;
 
     static inline MessageQueue* const msgQueue = queues::battle;
     // Holds the fire until the next touch.
@@ -91,6 +93,9 @@ private:
         fish* swimmer;
     };
 
+    // Fish swim between the pieces of scenery.
+    static constexpr int kOccluderZStep = 10;
+    static constexpr int kLowestFishZ = 5;
     static constexpr int kArrowBigFish = 1;
     static constexpr int kArrowWave = 4;
 

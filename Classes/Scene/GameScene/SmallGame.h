@@ -58,7 +58,6 @@ private:
 
     void startBoss();
     void crossSea(int lane, float wait);
-    void updateBoss();
     void rewardBoss();
     void startAim();
     void startCrazyShot();

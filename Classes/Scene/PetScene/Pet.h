@@ -30,6 +30,7 @@ public:
     void levelUpdate();
 
     void doExpression(PetExpressionType expression);
+    void expressionCountReduce();
     void releaseShockWave();
     void throwBomb();
 

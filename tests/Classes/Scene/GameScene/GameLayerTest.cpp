@@ -1,0 +1,127 @@
+#include "Scene/GameScene/TopLayer.h"
+#include "objects/Cannon.h"
+#include "tests/Classes/SeaTest.h"
+
+namespace tide7 {
+namespace {
+
+class Battle : public SeaTest {
+protected:
+    void SetUp() override { enter(); }
+
+    // No chance is then below certainty.
+    static void catchEverything() { global().catchFactor = 100; }
+};
+
+TEST_F(Battle, ATouchBecomesAShotANetAndCoins) {
+    catchEverything();
+    const fish* target = putFish(15, kMiddle, 700);
+    const fish* bystander = putFish(15, {150, 500});
+    const int cost = Global::cannonScoreSet[player().cannonLevel - 1];
+
+    ASSERT_TRUE(play("down 480 360\nwait 0.05\nup"));
+    ASSERT_TRUE(within(2, [&] { return target->getIsCatched(); }));
+    EXPECT_TRUE(play("until Coin 1\nwait 6"));
+    EXPECT_EQ(player().goldCount, kCoins - cost + 700);
+    EXPECT_EQ(driver->row(304), std::to_string(kCoins - cost + 700));
+    EXPECT_THAT(GameLayer::s_fishList, testing::ElementsAre(bystander));
+    EXPECT_TRUE(GameLayer::s_bulletList.empty());
+}
+
+TEST_F(Battle, SceneryShieldsOnlyTheFishBehindIt) {
+    const Point rock = Global::cullingArray[global().curMap].points[2];
+    fish* target = putFish(15, rock + Point(0, 1));
+    const Bullet* shell = putShell(BulletType_Level10, rock);
+    target->setZ(5);
+    driver->step();
+    EXPECT_FALSE(shell->getIsHit());
+    target->setZ(35);
+    driver->step();
+    EXPECT_TRUE(shell->getIsHit());
+}
+
+TEST_F(Battle, APunctureShotNetsAFishOnceForEachPass) {
+    player().level = 20;
+    global().catchFactor = 0;
+    putFish(28);
+    Bullet* shell = putShell(BulletType_SpePuncture);
+    for (const Point place : {kMiddle, Point(100, 550), kMiddle}) {
+        shell->setPosition(place);
+        driver->step(5);
+    }
+    EXPECT_EQ(global().notHitCount[1], 2);
+}
+
+TEST_F(Battle, ANetSurvivesScatteringSchoolsAndArrivingCompanions) {
+    catchEverything();
+    int fled = 0;
+    int escorts = 0;
+    for (int round = 0; round < 30; ++round) {
+        sendFish(FishType_Mermaid);
+        // The last in the list, of a school that claims many more.
+        fish* member = sendFish(3);
+        member->setIsFlockFish(true);
+        member->setFishCount(9);
+        putShell(BulletType_Level04);
+        driver->step();
+        EXPECT_NE(member->getisFleefish(), member->getIsCatched());
+        fled += member->getisFleefish();
+        escorts += static_cast<int>(GameLayer::s_fishList.size()) - 2;
+        while (!GameLayer::s_fishList.empty()) GameLayer::s_fishList.front()->destroy();
+    }
+    EXPECT_GT(fled, 0);
+    EXPECT_GT(escorts, 0);
+}
+
+TEST_F(Battle, AWaveComesToAnEmptySeaAndTheSpawnersReturnAfterIt) {
+    battle()->waveTimer = 299;
+    global().clockRunning = true;
+    driver->wait(2);
+    EXPECT_FALSE(global().waveRunning);
+    global().clockRunning = false;
+
+    ASSERT_TRUE(play("until waveBanner 1"));
+    EXPECT_TRUE(global().waveRunning);
+    EXPECT_FALSE(spawnersRun());
+    EXPECT_GT(GameLayer::s_fishList.size(), 20u);
+    for (const fish* swimmer : GameLayer::s_fishList) EXPECT_TRUE(swimmer->getIsInWaves());
+
+    EXPECT_TRUE(within(45, [] { return !global().waveRunning; }));
+    EXPECT_TRUE(spawnersRun());
+}
+
+TEST_F(Battle, EverySpawnedFishHasAPlaceASizeAndAScore) {
+    player().level = 30;
+    battle()->scheduleSpawners(0.1f);
+    for (int second = 0; second < 40; ++second) {
+        driver->wait(1);
+        for (const fish* swimmer : GameLayer::s_fishList) {
+            ASSERT_TRUE(std::isfinite(swimmer->x() + swimmer->y() + swimmer->rotation()));
+            ASSERT_TRUE(swimmer->scale() > 0.79f && swimmer->scale() < 1.21f) << swimmer->getFishType();
+            ASSERT_GT(swimmer->getScore(), 0);
+        }
+    }
+}
+
+TEST_F(Battle, ARefusedLaserShotLeavesTheCannonFree) {
+    Cannon::s_cannon->handoffLaser(global().topLayer->bottomNode);
+    ASSERT_TRUE(within(5, [] { return global().currentProp == msgType_Laser; }));
+    Cannon::prepareUnFinish();
+    ASSERT_TRUE(play("tap 480 360"));
+    EXPECT_FALSE(global().laserFiring);
+}
+
+TEST_F(Battle, NothingOutlivesIt) {
+    const WeakPtr<fish> swimmer = putFish(3);
+    const WeakPtr<Bullet> shell = putShell(BulletType_Level03, {100, 500});
+    Global& state = global();
+    state.laserFiring = state.lightningFired = state.waveRunning = Cannon::s_isEquipProp = true;
+    state.currentProp = msgType_Laser;
+    startBattle();
+    EXPECT_FALSE(swimmer || shell);
+    EXPECT_FALSE(state.laserFiring || state.lightningFired || state.waveRunning || Cannon::s_isEquipProp);
+    EXPECT_EQ(state.currentProp, msgType_NormalCannon);
+}
+
+}  // namespace
+}  // namespace tide7

@@ -1,0 +1,139 @@
+#include "Scene/GameScene/SmallGame.h"
+
+#include "objects/FishBubble.h"
+#include "tests/Classes/SeaTest.h"
+
+namespace tide7 {
+namespace {
+
+class Modes : public SeaTest {
+protected:
+    // Lets the special-mode timer draw the mode, from a list that holds no other.
+    void bringOn(GameMode mode) {
+        enter();
+        global().specialModesOn = true;
+        global().specialModeEnabled = {};
+        global().specialModeEnabled[mode] = true;
+        startBattle();
+        battle()->specialTimer = 420;
+        driver->step();
+        ASSERT_EQ(game.getGameMode(), mode);
+    }
+
+    void expectEndAfter(double seconds) {
+        driver->wait(seconds - 0.2);
+        EXPECT_TRUE(game.isActive());
+        driver->wait(0.4);
+        expectOrdinaryFishing();
+    }
+
+    void expectOrdinaryFishing() {
+        EXPECT_FALSE(game.isActive() || global().specialModeDue || global().freeShots || game.getBoss());
+        EXPECT_EQ(global().fishSpeedFactor, 1);
+        EXPECT_TRUE(spawnersRun());
+    }
+
+    void startSiren() {
+        queues::hud->post(msgType_SirenGame);
+        driver->step(2);
+        ASSERT_EQ(player().goldCount, 100000);
+    }
+
+    Point reticle() const { return battle()->gameNode->toLocal(centerOf(game.getBossHitNode())); }
+
+    SmallGame& game = *SmallGame::getInstance();
+};
+
+TEST_F(Modes, TheBossCrossesThreeTimesAndLeavesUnpaid) {
+    bringOn(GameMode_Boss);
+    EXPECT_TRUE(play("expect text Boss Mode"));
+    for (const double toMiddle : {12.5, 16.0, 16.0}) {
+        driver->wait(toMiddle);
+        EXPECT_LT(game.getBoss()->position().distanceTo({480, 320}), 5);
+        EXPECT_FALSE(spawnersRun());
+    }
+    expectEndAfter(7.5);
+    EXPECT_EQ(player().goldCount, kCoins);
+}
+
+TEST_F(Modes, TheBossLosesBloodOnceAContactAndPaysWhenItDies) {
+    bringOn(GameMode_Boss);
+    driver->wait(12);
+    Bullet* piercing = putShell(BulletType_SpePuncture, reticle());
+    driver->step(3);
+    EXPECT_EQ(game.getBoss()->getBlood(), 90);
+    piercing->remove();
+
+    Bullet* bouncing = putShell(BulletType_SpeBouncy, reticle());
+    bouncing->setBouncyNums(3);
+    bouncing->aim(reticle(), reticle() + Point(10, 50), 800);
+    driver->step(3);
+    EXPECT_EQ(game.getBoss()->getBlood(), 80);
+    EXPECT_EQ(bouncing->getBouncyNums(), 2);
+
+    for (int shell = 0; shell < 8; ++shell) putShell(BulletType_Level06, reticle());
+    driver->step(2);
+    expectOrdinaryFishing();
+    EXPECT_EQ(player().goldCount, kCoins + 8000);
+}
+
+TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
+    bringOn(GameMode_Aim);
+    driver->wait(10);
+    int bubbles = 0;
+    for (const fish* swimmer : GameLayer::s_fishList) {
+        EXPECT_TRUE(swimmer->getIsFlockFish());
+        bubbles += swimmer->getBubble() && swimmer->getBubble()->getType() == bubbleType_HundredCoins;
+    }
+    EXPECT_GT(bubbles, 0);
+    expectEndAfter(20);
+}
+
+TEST_F(Modes, TheCrazyShotIsFreeAndStartsAgainWithItsFish) {
+    bringOn(GameMode_CrazyShot);
+    battle()->unscheduleSpawners();
+    ASSERT_TRUE(play("down 480 500\nwait 3"));
+    EXPECT_EQ(global().currentProp, msgType_SpeSpread);
+    EXPECT_GE(GameLayer::s_bulletList.size(), 5u);
+    EXPECT_EQ(player().goldCount, kCoins);
+
+    ASSERT_TRUE(play("up"));
+    putFish(24)->catchState(BulletFactory::getBullet(BulletType_Torpedo));
+    expectEndAfter(6);
+    EXPECT_TRUE(within(2, [] { return global().currentProp == msgType_NormalCannon; }));
+}
+
+TEST_F(Modes, TheSirenGameWindsUpAnotherModeAndRunsToItsOwnEnd) {
+    bringOn(GameMode_Boss);
+    startSiren();
+    expectOrdinaryFishing();
+    game.initWithMode(battle(), GameMode_CrazyShot);
+    driver->wait(33);
+    EXPECT_EQ(game.getGameMode(), GameMode_Siren);
+    EXPECT_EQ(driver->row(304), std::to_string(kCoins));
+    driver->wait(1.5);
+    EXPECT_EQ(player().goldCount, kCoins);
+}
+
+TEST_F(Modes, TheRealCoinsComeBackWhenTheBattleIsTornDownDuringTheSirenGame) {
+    enter();
+    startSiren();
+    startBattle();
+    EXPECT_EQ(player().goldCount, kCoins);
+    EXPECT_FALSE(global().noSave);
+    EXPECT_EQ(game.getGameMode(), GameMode_None);
+}
+
+TEST_F(Modes, TheThirdThatIsDueSwitchesThemOff) {
+    bringOn(GameMode_CrazyShot);
+    for (const bool starts : {true, false}) {
+        driver->wait(6.5);
+        battle()->specialTimer = 660;
+        driver->step();
+        EXPECT_EQ(game.isActive(), starts);
+        EXPECT_EQ(global().specialModesOn, starts);
+    }
+}
+
+}  // namespace
+}  // namespace tide7

@@ -1,0 +1,77 @@
+#include "objects/FishBubble.h"
+#include "tests/Classes/SeaTest.h"
+
+namespace tide7 {
+namespace {
+
+class Fish : public SeaTest {
+protected:
+    void SetUp() override { enter(); }
+};
+
+TEST_F(Fish, ARecycledOneComesBackAsNew) {
+    // This kind has no frames for being caught.
+    fish* old = sendFish(19, -1);
+    old->pauseSwim(true);
+    old->setColor({150, 150, 150});
+    old->struggle();
+    driver->wait(3.1);
+    EXPECT_TRUE(GameLayer::s_fishList.empty());
+
+    fish* again = sendFish(3);
+    ASSERT_EQ(again, old);
+    driver->wait(2.2);
+    EXPECT_EQ(again->opacity(), 255);
+    EXPECT_EQ(again->color(), kWhite);
+    EXPECT_FALSE(again->isFlippedY() || again->getIsPause() || again->getIsCatched());
+    EXPECT_NEAR(again->rotation(), 0, 0.01);
+    EXPECT_NEAR(again->x(), 380, 1);
+}
+
+TEST_F(Fish, AFrozenOneStaysPutThroughDashesAndChangesOfPace) {
+    fish* dasher = sendFish(23);
+    dasher->pauseSwim(true);
+    dasher->resumeSpeed();
+    dasher->hurry(4, 2);
+    driver->wait(3);
+    EXPECT_EQ(dasher->position(), kMiddle);
+    dasher->pauseSwim(false);
+    driver->wait(1);
+    EXPECT_LT(dasher->x(), kMiddle.x - 50);
+}
+
+TEST_F(Fish, OnlySmallOnesFleeAndTheyAreSoonGone) {
+    fish* small = sendFish(2);
+    fish* big = sendFish(5);
+    small->flee(nullptr);
+    big->flee(nullptr);
+    driver->wait(5.5);
+    EXPECT_THAT(GameLayer::s_fishList, testing::ElementsAre(big));
+}
+
+TEST_F(Fish, ARecordGivesASelectedKindOfItsClassOrNothing) {
+    FishSelectManager::instance()->lastFishVec = {3, 5, 6};
+    const auto kindFor = [](const char* kind, const char* scoreClass, const char* curve = "1") {
+        const fish* made = fish::createFishFromData({kind, curve, "1", "0", scoreClass, "0.1"}, SpawnKind_Normal);
+        return made ? made->getFishType() : 0;
+    };
+    EXPECT_EQ(kindFor("7", "5"), 7);
+    EXPECT_EQ(kindFor("5", "5"), 6);
+    EXPECT_EQ(kindFor("8", "10"), 0);
+    EXPECT_EQ(kindFor("7", "5", "3"), 0);
+    global().waveRunning = true;
+    EXPECT_EQ(kindFor("8", "10"), 8);
+    EXPECT_EQ(kindFor("33", "10"), 0);
+}
+
+TEST_F(Fish, TheBossBubbleGrowsWithEveryMissAndIsPaidWithTheFish) {
+    fish* boss = sendFish(FishType_Boss);
+    Bullet* shell = BulletFactory::getBullet(BulletType_Level10);
+    boss->catchState(shell);
+    boss->catchState(shell);
+    boss->onlyCatchedFish(shell);
+    EXPECT_EQ(shell->getCatchThisTime(), 2 * 270);
+}
+
+}  // namespace
+}  // namespace tide7
