@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
+#include <cstdint>
 
 namespace tide7 {
 
@@ -22,6 +24,17 @@ private:
     static constexpr T kMask = static_cast<T>(0x3b9d'64e1'5ac3'972dULL);
 
     T bits_;
+};
+
+// The same for a real number.
+class MaskedFloat {
+public:
+    constexpr MaskedFloat(float value = 0) : bits_(std::bit_cast<std::uint32_t>(value)) {}
+
+    constexpr operator float() const { return std::bit_cast<float>(bits_.get()); }
+
+private:
+    Masked<std::uint32_t> bits_;
 };
 
 }  // namespace tide7
