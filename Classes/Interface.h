@@ -32,6 +32,8 @@ public:
     static std::string callPlatformFunction(const std::string& name, const std::string& argument = "");
     static std::string switchValue(const std::string& key) { return callPlatformFunction("getSwitchValue", key); }
     static bool isSwitchOn(const std::string& key) { return switchValue(key) == "1"; }
+    // A switch that the publisher sets from afar.
+    static std::string umengState(const std::string& key) { return callPlatformFunction("getUmengState", key); }
     // The MAC address, "-" and the IMEI: how the servers know this device.
     static std::string deviceKey();
     static void showMessage(const std::string& text) { callPlatformFunction("showMessage", text); }

@@ -26,6 +26,8 @@ struct ScreenRow {
 constexpr ScreenRow kScreens[] = {
     {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
     {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
+    {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
+    {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
     {LAYOUT_ID_SETTING, "SettingLayer", Loader<SettingLayer>::loader, true},
     {LAYOUT_ID_TOP, "TopLayer", Loader<TopLayer>::loader, true},
     {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},

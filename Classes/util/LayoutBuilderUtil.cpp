@@ -1,5 +1,6 @@
 #include "util/LayoutBuilderUtil.h"
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "util/ResourceUtil.h"
 
@@ -9,6 +10,10 @@ Scene* LayoutBuilderUtil::createScene(LAYOUT_ID id) {
     Scene* scene = Scene::create();
     scene->addChild(readLayout(id), 0);
     return scene;
+}
+
+void LayoutBuilderUtil::replaceScene(LAYOUT_ID id) {
+    Director::instance()->replaceScene(createScene(id));
 }
 
 Node* LayoutBuilderUtil::getLayoutInfo(const std::string& file, const std::string& className,

@@ -59,6 +59,8 @@ public:
     static Node* createNode(LAYOUT_ID id) { return readLayout(id); }
     // A scene that holds the layer; an empty one where that is null.
     static Scene* createScene(LAYOUT_ID id);
+    // Runs that scene in place of the present one.
+    static void replaceScene(LAYOUT_ID id);
 
     static Layer* readLayout(LAYOUT_ID id);
     static Node* getLayoutInfo(const std::string& file, const std::string& className, LayoutReader::Loader loader,

@@ -81,7 +81,6 @@ private:
     WeakPtr<Node> fishNode;
     WeakPtr<Node> achieveBadge;
     WeakPtr<Menu> loginMenu;
-    WeakPtr<Node> loginText;
 };
 
 }  // namespace tide7

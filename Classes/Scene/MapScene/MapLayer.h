@@ -7,12 +7,12 @@
 #include "util/GameTypes.h"
 #include "util/LayoutBuilderUtil.h"
 #include "util/MessageQueue.h"
+#include "widgets/Ui.h"
 
 namespace tide7 {
 
 class ParticleSystem;
 class QZMenu;
-class Sprite;
 struct shopDomain;
 
 enum MapState : int { MapState_NotOffered = 0, MapState_Locked = 1, MapState_Playable = 2 };
@@ -21,6 +21,7 @@ enum MapState : int { MapState_NotOffered = 0, MapState_Locked = 1, MapState_Pla
 // world fight is here too.
 class MapLayer : public LayoutScreen<MapLayer> {
 public:
+    static constexpr Pictures pictures{"images/Scene/MapScene/"};
     static inline MessageQueue* const msgQueue = queues::map;
     // By ground.
     static inline std::array<MapState, kGrounds> m_MapState{};
@@ -62,7 +63,7 @@ public:
 private:
     void initItem();
     MenuItem* createItem(mapType_ ground);
-    void buyGround(mapType_ ground, const shopDomain* row);
+    void buyGround(mapType_ ground, const shopDomain& row);
 
     void buildRing();
     void setItemPosition(const std::vector<MenuItem*>& items, Point centre, Point radii);
@@ -71,6 +72,7 @@ private:
     void menuActionSequence(Point target, int index);
     void callBackMoved(const Node* item);
 
+    static bool isWorldFightOpen();
     void buildCorner();
     void showOpenCorner();
     void showRegisterFailure(std::string_view key);
