@@ -15,10 +15,6 @@
 namespace tide7 {
 namespace {
 
-// Where the coins of an `msgType_AddCoin` come from.
-constexpr float kFromShot = 99;
-constexpr float kFromTorpedo = 100;
-
 constexpr int kLuckyNetFrames = 21;
 constexpr int kMissesToSweat = 3;
 constexpr int kMissesToSulk = 10;
@@ -76,14 +72,14 @@ void Bullet::spreadNet() {
 void Bullet::torpedoBlast() {
     run(blastFrames(), changeCannon, [this] { remove(); });
     removeAllChildren();
-    catchInBlast(kFromTorpedo);
+    catchInBlast(kCoinsOfTorpedo);
     catchThisTime = 0;
 }
 
 void Bullet::bombExplode() {
     if (Node* fuse = childByTag(kTagFuse)) fuse->setVisible(false);
     run(blastFrames(), removeSelf());
-    catchInBlast(kFromShot);
+    catchInBlast(kCoinsOfShot);
 }
 
 void Bullet::catchInBlast(float source) {

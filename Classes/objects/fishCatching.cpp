@@ -10,7 +10,6 @@
 #include "Scene/TeachScene/TeachFlowManager.h"
 #include "objects/Bullet.h"
 #include "objects/CatchRule.h"
-#include "objects/CollistionUtil.h"
 #include "objects/FishBomb.h"
 #include "objects/FishKinds.h"
 #include "objects/Lightning.h"
@@ -170,18 +169,11 @@ void fish::setOffBomb() {
     if (!bomb) return;
     if (bomb->getType() == BulletType_Bomb) {
         bomb->getBombSp()->setVisible(false);
-        bomb->setFrameName("Torpedo_bomb001.png");
-        bomb->run(GameTools::createAnimate("Torpedo_bomb", 13, 0.1f), tide7::removeSelf());
-        for (fish* neighbour : GameLayer::s_fishList) {
-            if (!neighbour->life.caught && CollistionUtil::checkCollisionTorpedo(neighbour, bomb)) {
-                neighbour->catchState(bomb);
-            }
-        }
-    } else {
-        bomb->setVisible(false);
-        if (const GameLayer* battle = GameTools::getGameLayer()) {
-            Lightning::genLightning(GameLayer::s_fishList, this, battle->gameNode, bomb, Lightning::kChainBomb);
-        }
+        return bomb->bombExplode();
+    }
+    bomb->setVisible(false);
+    if (const GameLayer* battle = GameTools::getGameLayer()) {
+        Lightning::genLightning(GameLayer::s_fishList, this, battle->gameNode, bomb, Lightning::kChainBomb);
     }
     queues::hud->post(msgType_AddCoin).setCount(bomb->getCatchThisTime()).setX(kCoinsOfShot);
 }

@@ -75,8 +75,9 @@ enum msgType_ : int {
     msgType_TeachBattle = 102,
 };
 
-// The x of a `msgType_AddCoin` that tells of all that a shot, or a chain of lightning, has caught.
+// The x of a `msgType_AddCoin` that tells of all that a shot, a torpedo or a chain of lightning has caught.
 inline constexpr float kCoinsOfShot = 99;
+inline constexpr float kCoinsOfTorpedo = 100;
 inline constexpr float kCoinsOfLightning = 101;
 
 // One event on its way to a screen. Its type says which of the values mean something.

@@ -47,10 +47,8 @@ void putWeaponsAway() {
     if (state.currentProp != msgType_Torpedo && !lightningUnfired && !isSpecialCannon(state.currentProp)) {
         state.currentProp = msgType_NormalCannon;
     }
-    state.laserFiring = state.lightningFired = false;
-    Cannon::s_isEquipProp = Bullet::s_isPrepare = false;
-    audio::stopEffect(state.laserLoopEffect);
-    PropLaser::purge();
+    state.lightningFired = Cannon::s_isEquipProp = Bullet::s_isPrepare = false;
+    PropLaser::disarm();
     PropLightning::purge();
     PropYuLei::purge();
 }
