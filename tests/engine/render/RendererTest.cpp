@@ -28,6 +28,19 @@ TEST_F(RendererTest, KeepsTheOrderOfTheTreeAndMergesOnlyNeighbours) {
     EXPECT_EQ(context->renderer().counts().quads, 5);
 }
 
+TEST_F(RendererTest, DrawsASwarmPictureByPicture) {
+    Texture* red = sprite({"R"}, 10)->texture();
+    Texture* green = sprite({"G"}, 10)->texture();
+    for (const float x : {0, 20, 40}) {
+        Sprite* member = scene->add(Sprite::createWithTexture(red)).anchor(0, 0).at(x, 0);
+        member->add(Sprite::createWithTexture(green)).anchor(0, 0).at(10, 0);
+        member->setDrawnByMaterial(true);
+    }
+    scene->add(Sprite::createWithTexture(red), 1).anchor(0, 0).at(50, 0)->setDrawnByMaterial(true);
+    EXPECT_THAT(seen(6, 1, 10), ElementsAre("RGRGRR"));
+    EXPECT_EQ(context->renderer().counts().drawCalls, 3);
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneBatchHolds) {
     Renderer& renderer = context->renderer();
     renderer.beginFrame({120, 80});

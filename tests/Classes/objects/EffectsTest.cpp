@@ -1,0 +1,85 @@
+#include "objects/BubblePropBase.h"
+#include "objects/Coin.h"
+#include "objects/CoinManager.h"
+#include "objects/ParticleFactory.h"
+#include "objects/Ripple.h"
+#include "objects/particleCache.h"
+#include "tests/Classes/objects/ShootingRange.h"
+
+namespace tide7 {
+namespace {
+
+using EffectsTest = ShootingRange;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(CoinManager, FlocksGrowWithTheRootOfTheAmount) {
+    int size = 0;
+    for (const int firstAmount : {1, 37, 133, 289, 505, 781, 1117, 1513, 1969, 2485}) {
+        EXPECT_EQ(CoinManager::flockSize(firstAmount - 1), size);
+        EXPECT_EQ(CoinManager::flockSize(firstAmount), ++size);
+    }
+    EXPECT_EQ(CoinManager::flockSize(1000000), 10);
+    EXPECT_EQ(CoinManager::flockSize(-5), 0);
+}
+
+TEST_F(EffectsTest, CoinsFlyToTheCounterAndAreUsedAgain) {
+    open();
+    for (int round = 0; round < 2; ++round) {
+        CoinManager::addCoin(battle()->gameNode, 200, {300, 400});
+        const std::vector<Node*> coins = findNodes("Coin");
+        ASSERT_THAT(coins, SizeIs(3));
+        EXPECT_EQ(coins[0]->position(), Point(270, 415));
+        EXPECT_EQ(coins[2]->scale(), 1);
+        EXPECT_TRUE(showsText("200"));
+        driver->wait(1.3);
+        ASSERT_THAT(CoinFactory::recycledCoinArray, SizeIs(3));
+        const Node* counter = GameTools::getTopLayer()->CoinNode;
+        EXPECT_LT(coins[2]->position().distanceTo(counter->parent()->toWorld(counter->position())), 1);
+        EXPECT_THAT(findNodes("CoinFlip"), IsEmpty());
+    }
+}
+
+TEST_F(EffectsTest, SplashesAndPooledParticlesComeBack) {
+    open();
+    driver->tap({300, 400});
+    driver->tap({300, 400});
+    driver->wait(0.7);
+    driver->tap({300, 400});
+    EXPECT_THAT(RippleFactory::recycledRippleArray, SizeIs(1));
+
+    myParitcleSystem* foam = battle()->add(particleCache::instance()->getParticle(ptGroupType_Struggle));
+    driver->wait(2);
+    EXPECT_EQ(foam->parent(), nullptr);
+    EXPECT_EQ(particleCache::instance()->getParticle(ptGroupType_Struggle), foam);
+    EXPECT_TRUE(foam->isEmitting());
+    EXPECT_NE(particleCache::instance()->getParticle(ptGroupType_Struggle), foam);
+}
+
+TEST_F(EffectsTest, EveryEffectAndPropIconHasItsFiles) {
+    open();
+    using F = ParticleFactory;
+    for (int level = 1; level <= kMaxCannonLevel; ++level) {
+        player().cannonLevel = level;
+        EXPECT_TRUE(F::getBulletParticle(level) && F::getBombParticle({}));
+    }
+    for (auto* effect :
+         {F::getFireParticle, F::getStruggleParticle, F::getBaitParticle, F::getStarParticle, F::getConchParticle,
+          F::getSeahorseParticle, F::getBigCoinLeft, F::getBigCoinMid, F::getBigCoinRight}) {
+        EXPECT_TRUE(effect({}));
+    }
+    EXPECT_TRUE(F::getFishBombParticle() && F::getBubbleWave() && F::getBubble() && F::getTaskAwardParticle());
+
+    for (int id = propType_Clock; id <= PropBase::kIdMermaid; ++id) {
+        BubblePropBase* icon = BubblePropBase::create();
+        icon->setId(id);
+        icon->initObj();
+        const Point home = id > propType_Bait
+                               ? Point(480, 0)
+                               : centerOf(TopLayer::propItem[Global::getPropIndexByType(static_cast<propType_>(id))]);
+        EXPECT_LT(icon->getFallPos().distanceTo(home), 1) << id;
+    }
+}
+
+}  // namespace
+}  // namespace tide7
