@@ -37,7 +37,7 @@ bool hasStillWater() {
     return global().channel == "sorvani";
 }
 
-void openShop(ShopCB_Page page) {
+void openShop(ShopLayer::ShopCB_Page page) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     auto* shop = LayoutBuilderUtil::createLayer<ShopLayer>(LAYOUT_ID_SHOP);
     if (!shop) return;
@@ -243,11 +243,11 @@ void MainMenuLayer::btn_weiboCallBack() {
 }
 
 void MainMenuLayer::btn_coinCallBack() {
-    openShop(ShopCB_Page_Coin);
+    openShop(ShopLayer::ShopCB_Page_Coin);
 }
 
 void MainMenuLayer::btn_diamondCallBack() {
-    openShop(ShopCB_Page_Diamond);
+    openShop(ShopLayer::ShopCB_Page_Diamond);
 }
 
 void MainMenuLayer::btn_serviceCallBack() {
