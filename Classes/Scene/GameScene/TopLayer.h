@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Scene/GameScene/HudRules.h"
+#include "Scene/GameScene/ItemGetTipNode.h"
 #include "engine/render/DigitLabel.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
@@ -211,6 +213,146 @@ public:
 
 protected:
     ~TopLayer() override;
+
+private:
+    using Handler = void (*)(TopLayer& hud, const Message& message);
+    enum class OnlineFace { Offline, Counting, Ready, Connecting, TimedOut };
+
+    // Assembly.
+    void fitBlocks();
+    void buildSwordButton();
+    void buildGiftButtons();
+    void buildNoticeButton();
+    void buildCannon();
+    void buildExperienceBar();
+    void buildPropBar();
+    void buildCounters();
+    void buildCountdownBoxes();
+    void buildMultipleTitle();
+    void buildLaserBar();
+    void restoreSavedWeapon();
+    void buildOnlineAward();
+    void buildTicker();
+    void arrangeChannelButtons();
+    void buildFreeLotteryBadge();
+    void buildSeaGodClock();
+    void buildAchieveBadge();
+    void buildPetEnergyBar();
+
+    // The steps of the tick.
+    static void showCoinsAndDiamonds();
+    static void showPropCounts();
+    void tickGiftButtons();
+    void tickGiftCountdowns();
+    void tickFreeCoinOffers(float dt);
+    void tickLowCoins(float dt);
+    void tickSeaGodTime(float dt);
+    void tickLuckyCannon(float dt);
+    void tickSiren(float dt);
+    void tickWorldFight(float dt);
+    void tickSecond();
+    void tickRental();
+    void tickPropIdleTime();
+    void tickUnlockOffer();
+    void tickRelief(float dt);
+    void tickProp(float dt);
+    void tickPetSkillClock(float dt);
+
+    // Messages.
+    static Handler handlerOf(msgType_ type);
+    void takeCoins(const Message& message);
+    void takeLevelUp();
+    void useProp(propType_ type);
+    void dropBubbleProp(int id);
+    void dropBubbleStar(int id);
+    void showDailyPropAward(AwardType award);
+    void startNoviceBonus();
+    void showPayResult(const Message& message);
+    void showRegistrationError(const char* key);
+    void armLightning();
+    bool armLaser();
+    void drainLaser();
+    void switchSpecialCannon(CannonType_ kind, const Message& message);
+    void restoreCannon();
+    void startPetSkillClock(int seconds);
+    void startPetSpread();
+    void startPetShockWave();
+    void startPetBoost();
+    void showFightDialog(int kind);
+    void showFightResult();
+    void startSirenWhenFree();
+    void runTeachStep(int step);
+
+    void buyMissingProp(propType_ type);
+    void startPropEffect(propType_ type);
+    void endPropEffect(propType_ type);
+    void showCoinReward(ITEMGET_TIP_TYPE kind, int coins);
+    void showOnlineFace(OnlineFace face);
+    void payOnlineAward(const OnlineStage& stage);
+    void setReliefCountdown(int seconds);
+    Pet* deployedPet() const;
+    void endWorldFight();
+    static void clearFightCounters();
+    void showChestButton(bool binfen);
+    void showYimaoButton();
+    bool beginCannonChange();
+
+    Pulse tickSecondTimer, lowCoinBlinkTimer, luckySecondTimer, reliefSecondTimer, propSecondTimer, petSecondTimer;
+
+    WeakPtr<Node> achieveBadge, lowCoinBlink, lowCoinHint, reliefGainNode;
+    bool isCameraBusy = false;
+    RefPtr<Node> editDialog;
+
+    WeakPtr<Sprite> expMiddle;
+    WeakPtr<ProgressTimer> expLeftBar, expRightBar;
+    WeakPtr<Label> levelLabel;
+    float expPercent = 0;
+
+    std::optional<propType_> runningProp;
+    int propCountdown = 0;
+    std::array<WeakPtr<Node>, kPropSlots> propArrows;
+    WeakPtr<Node> propClock, propParticle, propEffectNode, clockPropFront, clockPropBack, warnNode;
+    WeakPtr<DigitLabel> propClockLabel;
+    WeakPtr<Sprite> propClockIcon;
+
+    int onlineSecondsLeft = 0;
+    Pulse onlineAwardTime, checkNetWorkTime, checkOnlineTime;
+    bool isNetworkOn = false;
+    WeakPtr<Node> onlineCoinIcon, connectingWord, timeOutWord;
+    WeakPtr<Label> onlineCountdownLabel;
+    WeakPtr<MenuItem> onlineAwardItem;
+
+    Relief relief;
+    int reliefCountdown = Relief::kSeconds;
+    bool isReliefShown = false;
+    WeakPtr<Node> reliefClock;
+    WeakPtr<DigitLabel> reliefClockLabel;
+
+    bool rookieBelowYimao = false;
+
+    WeakPtr<Sprite> laserFullSprite;
+    WeakPtr<ProgressTimer> petEnergyBar;
+    WeakPtr<Node> petSkillClock;
+    WeakPtr<DigitLabel> petSkillLabel;
+    int petSkillSeconds = 0;
+    bool isPetSkillClockOn = false;
+    bool isPetSkillRunning = false;
+    bool restoreAfterPetSpread = false;
+
+    // The special cannon in hand was lent by the crazy shot, not rented.
+    bool isCannonLent = false;
+    WeakPtr<Node> seaGodClock, luckyCannonBox, unlockCannonNode;
+    WeakPtr<DigitLabel> seaGodLabel, unlockCannonAward;
+    WeakPtr<Sprite> unlockCannonIcon, unlockCannonTitle;
+    WeakPtr<Label> unlockCannonPrice;
+    int unlockOfferTimer = 0;
+
+    WeakPtr<Node> matchNode, wfClockBg, wfClockLight;
+    // The report of a world fight, or the failure to post it: both still need its score.
+    WeakPtr<Node> fightDialog;
+    int pkDiamonds = 0;
+    // A siren game that was won has yet to start. It waits across battles, like any message.
+    static inline bool isSirenDue = false;
 };
 
 }  // namespace tide7

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "Scene/GameScene/HudParts.h"
+#include "Scene/GameScene/TopLayer.h"
+#include "util/ConnectUtil.h"
+#include "util/DBTools.h"
+
+namespace tide7 {
+
+using namespace hud;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+
+// Null when the save holds a stage that does not exist.
+const OnlineStage* currentStage() {
+    const int stage = player().onlineAwardStage;
+    return stage >= 0 && stage < std::ssize(kOnlineStages) ? &kOnlineStages[stage] : nullptr;
+}
+
+// By the server's clock: the device's can be set forward.
+int secondsSinceAward() {
+    return saturateToInt((player().serverTime - player().onlineAwardTime) / 1000);
+}
+
+void stampAwardTime() {
+    DBTools::saveToDB(DB_ID_ONLINE_AWARD_TIME, player().onlineAwardTime = player().serverTime);
+}
+
+}  // namespace
+
+void TopLayer::buildOnlineAward() {
+    constexpr int kZButton = 100;
+    const Pictures words = kArt.localised();
+    onlineCoinIcon = onlineAwardBg->add(kCurrencies.sprite("coin.png"))
+                         .scale(0.6f)
+                         .anchor(0, 0.5f)
+                         .at(20, 3 + onlineAwardBg->height() / 2);
+    connectingWord = onlineAwardBg->add(words.sprite("word_connecting.png")).centered(0, 4);
+    timeOutWord = onlineAwardBg->add(words.sprite("word_timeOut.png")).centered(0, 4);
+    onlineCountdownLabel = onlineAwardBg->add(Label::create("99:99:99", {.size = 15, .width = onlineAwardBg->width()}))
+                               .at(text_award->position() + Point(byLanguage(7, 2), 0));
+    onlineAwardItem =
+        MenuItem::createInvisible(onlineAwardBg->size(), calls<&TopLayer::onlineAwardButtonCallBack>(this));
+    onlineAwardItem->setPosition(onlineAwardBg->center());
+    onlineAwardBg->addChild(Menu::create(onlineAwardItem.get()), kZButton);
+    onlineAwardBg->setVisible(global().canNetLogic != 0);
+
+    ConnectUtil::instance()->requestServerTime();
+    if (player().onlineAwardTime == 0) stampAwardTime();
+    if (const OnlineStage* stage = currentStage())
+        onlineSecondsLeft = stage->seconds - std::max(0, secondsSinceAward());
+
+    isNetworkOn = hasNetwork();
+    showOnlineFace(isNetworkOn ? OnlineFace::Counting : OnlineFace::Offline);
+    schedule(&TopLayer::onlineAwardMsg, kStep);
+}
+
+void TopLayer::showOnlineFace(OnlineFace face) {
+    using enum OnlineFace;
+    text_offline->setVisible(face == Offline);
+    onlineCoinIcon->setVisible(face == Counting || face == Ready);
+    onlineCountdownLabel->setVisible(face == Counting);
+    onlineCountdownLabel->setText(GameTools::IntToHMS(std::max(0, onlineSecondsLeft), 3));
+    text_award->setVisible(face == Ready);
+    connectingWord->setVisible(face == Connecting);
+    timeOutWord->setVisible(face == TimedOut);
+    onlineAwardFlash->setVisible(face != Offline && face != Counting);
+    onlineAwardItem->setEnabled(face == Ready || face == TimedOut);
+}
+
+void TopLayer::onlineAwardMsg(float dt) {
+    if (checkNetWorkTime.fires(dt, 5)) isNetworkOn = hasNetwork();
+    const bool isFirstAward = player().onlineAwardStage == 0;
+    if (!isNetworkOn) {
+        showOnlineFace(OnlineFace::Offline);
+        if (isFirstAward)
+            showHint(Hint::Offline, text_offline, {onlineAwardFlash->width() / 2, text_offline->height() / 2});
+        return;
+    }
+    if (!onlineAwardTime.fires(dt) || !currentStage()) return;
+    if (--onlineSecondsLeft > 0) return showOnlineFace(OnlineFace::Counting);
+
+    showOnlineFace(OnlineFace::Ready);
+    unschedule(&TopLayer::onlineAwardMsg);
+    if (isFirstAward) showHint(Hint::OnlineAward, text_award, {text_award->width(), text_award->height() / 2});
+}
+
+void TopLayer::onlineAwardButtonCallBack() {
+    GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
+    ConnectUtil::instance()->requestServerTime();
+    showOnlineFace(OnlineFace::Connecting);
+    checkOnlineTime.reset();
+    schedule(&TopLayer::checkOnlineState, 0.5f);
+}
+
+void TopLayer::checkOnlineState(float dt) {
+    constexpr float kPatience = 5;
+    if (!hasNetwork()) return showOnlineFace(OnlineFace::Offline);
+    if (!s_isOnlineReward && !checkOnlineTime.fires(dt, kPatience)) return showOnlineFace(OnlineFace::Connecting);
+
+    unschedule(&TopLayer::checkOnlineState);
+    if (!s_isOnlineReward) return showOnlineFace(OnlineFace::TimedOut);
+    const OnlineStage* stage = currentStage();
+    if (!stage) return;
+    if (secondsSinceAward() >= stage->seconds) payOnlineAward(*stage);
+    onlineSecondsLeft = saturateToInt(std::int64_t{currentStage()->seconds} - secondsSinceAward());
+    showOnlineFace(OnlineFace::Counting);
+    schedule(&TopLayer::onlineAwardMsg, kStep);
+}
+
+void TopLayer::payOnlineAward(const OnlineStage& stage) {
+    global().getAward(AwardType_Coin, stage.coins);
+    showCoinReward(ITEMGET_TIP_TYPE_COIN, stage.coins);
+    if (&stage != &kOnlineStages.back()) DBTools::saveToDB(DB_ID_ONLINE_AWARD_STAGE, ++player().onlineAwardStage);
+    ConnectUtil::instance()->requestServerTime();
+    stampAwardTime();
+}
+
+}  // namespace tide7
