@@ -10,6 +10,7 @@
 #include "Scene/PetScene/PetLayer.h"
 #include "Scene/SettingScene/SettingLayer.h"
 #include "Scene/ShopScene/ShopLayer.h"
+#include "Scene/TaskScene/TaskTotalLayer.h"
 #include "util/LayoutBuilderUtil.h"
 
 namespace tide7 {
@@ -24,6 +25,7 @@ struct ScreenRow {
 };
 
 constexpr ScreenRow kScreens[] = {
+    {LAYOUT_ID_TASK_TOTAL, "TaskTotalLayer", Loader<TaskTotalLayer>::loader, false},
     {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
     {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
     {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},

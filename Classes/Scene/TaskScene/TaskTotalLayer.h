@@ -31,8 +31,6 @@ private:
     enum class Tab { Normal, Daily };
 
     void showTab(Tab tab);
-    void addTaskAndAward(int code);
-    void addTaskButtons(int code, bool complete);
     void addCountdown();
 
     WeakPtr<Node> bgNode, adaptNode, contentNode, coinBG, diamondBG;

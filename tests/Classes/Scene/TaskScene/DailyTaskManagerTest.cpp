@@ -1,0 +1,82 @@
+#include "Scene/TaskScene/DailyTaskManager.h"
+
+#include <set>
+
+#include "Interface.h"
+#include "tests/driver/GameTest.h"
+#include "util/DbId.h"
+#include "util/GameData.h"
+#include "util/Global.h"
+#include "util/Text.h"
+
+namespace tide7 {
+namespace {
+
+class DailyTasks : public GameTest {
+protected:
+    static constexpr std::int64_t kHour = 3'600'000;
+
+    void SetUp() override {
+        prepare();
+        player().init();
+        player().serverTime = kLaunchTime * 1000;
+        daily.loadDailyTask();
+    }
+
+    DailyTaskManager& daily = *DailyTaskManager::instance();
+};
+
+TEST_F(DailyTasks, ADrawIsFourTasksOfDifferentTypes) {
+    for (const bool edition : {false, true}) {
+        global().dailyTaskFilter = global().isZhongDong = edition;
+        std::set<int> ids;
+        for (int day = 0; day < 200; ++day) {
+            player().serverTime += 24 * kHour;
+            daily.refreshTodayDailyTask();
+            std::set<DailyTaskType> types;
+            for (const DailyTaskDomain* task : daily.getTodayDTaskList()) {
+                types.insert(task->type);
+                ids.insert(task->id);
+            }
+            ASSERT_EQ(types.size(), 4u);
+            ASSERT_EQ(types.contains(DailyTaskType_SignIn), edition);
+        }
+        EXPECT_EQ(ids.contains(20), !edition) << "the mermaid";
+    }
+}
+
+TEST_F(DailyTasks, AreDrawnAgainAfterThirteenWholeHours) {
+    daily.refreshTodayDailyTask();
+    daily.statisticTodayOnlineTime();
+    player().serverTime += 13 * kHour - 1;
+    daily.refreshTodayDailyTask();
+    EXPECT_EQ(driver->row(DB_ID_TODAY_ONLINE_SECONDS), "1");
+    player().serverTime += 1;
+    daily.refreshTodayDailyTask();
+    EXPECT_EQ(driver->row(DB_ID_TODAY_ONLINE_SECONDS), "0");
+    EXPECT_EQ(driver->row(DB_ID_DAILY_TASK_TIME), toString(player().serverTime));
+}
+
+TEST_F(DailyTasks, OnlyTheFirstServerTimeAfterLoadingJudgesTheDrawAgain) {
+    daily.refreshTodayDailyTask();
+    Interface::instance()->loadingEnded();
+    for (int answer = 0; answer < 2; ++answer) {
+        player().serverTime += 24 * kHour;
+        daily.serverTimeArrived();
+        EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000 + 24 * kHour);
+    }
+}
+
+TEST_F(DailyTasks, CountFishAndMinutesAndSkipWhatIsDamaged) {
+    daily.readTodayDailyTask("{\"not\": \"a list\"");
+    daily.readTodayDailyTask("[[null,12,9,0], [null,99,0,0], 5, [], [null,7,3,0], [null,2,0,0], [null,13,20,1]]");
+    daily.catchFish(6);
+    daily.catchFish(4);
+    for (int second = 0; second < 125; ++second) daily.statisticTodayOnlineTime();
+    EXPECT_EQ(driver->row(DB_ID_TODAY_DAILY_TASKS),
+              "[   [ null, 2, 2, 0 ],   [ null, 7, 5, 0 ],   [ null, 12, 10, 0 ],   [ null, 13, 21, 1 ]]");
+    EXPECT_EQ(daily.getClaimableCount(), 2);
+}
+
+}  // namespace
+}  // namespace tide7
