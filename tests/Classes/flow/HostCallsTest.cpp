@@ -1,6 +1,8 @@
 #include <csignal>
 
+#include "Scene/GameScene/SmallGame.h"
 #include "Scene/ShopScene/ShopManager.h"
+#include "objects/CannonManager.h"
 #include "tests/Classes/CoreTest.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
@@ -17,6 +19,7 @@ protected:
         player().init();
         DBTools::readAllDataFromDB();
         ShopManager::instance()->loadAllShopMap();
+        CannonManager::instance()->loadUnlockedCannons();
         Interface::instance()->loadingEnded();
     }
     static std::string call(const std::string& name, const std::string& argument = "") {
@@ -98,7 +101,7 @@ TEST_F(HostCalls, CallsBeforeTheEndOfLoadingWaitForTheSavedBalance) {
 TEST_F(HostCalls, TheLoginAwardDoesNotSaveTheSirenGamesPlayCoins) {
     DBTools::saveToDB(DB_ID_COINS, 70);
     load();
-    global().noSave = true;
+    SmallGame::getInstance()->setGameMode(GameMode_Siren);
     player().goldCount = 1'000'000;
     call("upLoginStatus", "1");
     EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5070");
