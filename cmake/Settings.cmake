@@ -8,3 +8,5 @@ set(TIDE7_COMMUNITY_SERVER "" CACHE STRING "Base address of the server for time,
 set(TIDE7_BULLETIN_SERVER "" CACHE STRING "Base address of the server for bulletins and activity switches")
 set(TIDE7_ACTION_LOG_SERVER "" CACHE STRING "Base address of the server that collects the usage log")
 set(TIDE7_GIFT_CODE_SERVER "" CACHE STRING "Base address of the server that redeems gift codes")
+
+set(TIDE7_DOWNLOAD_LINK "" CACHE STRING "Where the game can be downloaded; it ends the text of a shared screenshot")

@@ -25,6 +25,9 @@ public:
 
     void bindLayout(Layout& layout) override;
     void setGiftType(GiftType_ page);
+
+    // The parent of the pages, and the panels that the tutorial flies in.
+    WeakPtr<Node> giftNode, LunpanBgNode, petBgNode, shopBgNode;
 };
 
 }  // namespace tide7

@@ -23,6 +23,7 @@ enum DialogType_ : int {
 // A speech bubble with a short text, anchored at the tip of its tail.
 class OptionalGuide : public Sprite {
 public:
+    static constexpr Color kTextColor{255, 251, 172};
     static constexpr int kDefaultVariant = -1;
     // Only `DialogType_BottomLeft` has it.
     static constexpr int kBlueVariant = 1;

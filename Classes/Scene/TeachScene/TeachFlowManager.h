@@ -57,8 +57,11 @@ public:
     void setCatchBigFish(bool only) { catchBigFish = only; }
 
 private:
+    static constexpr int kZProps = 20000;
+
     void handleMsg(float dt);
-    void addSkipButton(TopLayer& hud);
+    // The skip button and the mask.
+    void addProps(TopLayer& hud);
     void removeProps();
     void nextIndex() { ++index; }
     bool waitTime(float dt, float limit);

@@ -9,7 +9,6 @@
 namespace tide7 {
 
 class Label;
-class Menu;
 class MenuItem;
 class QZTextFieldTTF;
 class ScrollView;
@@ -118,8 +117,8 @@ private:
     void raiseAboveKeyboard();
     void addCorners(bool topLeft = true);
     void addTitle(Node* title);
-    // In the dialogs' text style, in the middle of the frame.
-    Placed<Label> addText(std::string_view text, float fontSize, float width);
+    // In the dialogs' text style, in the middle of the frame. A text that is too long for the box is set smaller.
+    Placed<Label> addText(std::string_view text, float fontSize, Size box);
     // Opens something else beside this dialog.
     void addSibling(Node* node, int tag = kNoTag);
     float w() const { return frame_->width(); }
@@ -167,6 +166,7 @@ private:
     // TipFightReport.cpp
     void buildBattleReport();
     void buildPostFailed();
+    Placed<MenuItem> addBackButton();
     void upWFscore();
     void showOtherInfor();
     void btn_backMapCallBack();
@@ -193,13 +193,17 @@ private:
     void noticeLinkFunc();
     // Read anew each time, because a reply of the server may replace them while the board is open.
     const std::vector<NoticeDomain>& notices() const;
+    // Null beyond the ends of the list.
+    const NoticeDomain* noticeAt(int index) const;
 
     TIP_TYPE type_;
     bool swallow_;
     int value_;
     Texts texts_;
 
-    WeakPtr<Node> container_, frame_, topOrnament_, bottomOrnament_;
+    // Kept even by the kind that takes it off the screen.
+    RefPtr<Node> frame_;
+    WeakPtr<Node> container_, topOrnament_, bottomOrnament_;
     WeakPtr<MenuItem> closeButton_, okButton_;
 
     WeakPtr<QZTextFieldTTF> codeField_, nickField_, phoneField_;

@@ -1,0 +1,217 @@
+// The cards of the timed task and of the novice's tasks, and what their buttons do.
+
+#include "Scene/GameScene/TopLayer.h"
+#include "Scene/ShopScene/ShopManager.h"
+#include "Scene/TaskScene/TaskManager.h"
+#include "Scene/TaskScene/TaskRookieManager.h"
+#include "Scene/TipScene/TipLayer.h"
+#include "Scene/TipScene/TipWidgets.h"
+#include "util/ConnectUtil.h"
+#include "util/DBTools.h"
+#include "util/GameMusic.h"
+#include "util/Global.h"
+
+namespace tide7 {
+
+using namespace tip;
+
+namespace {
+
+constexpr Pictures kTaskArt{"images/Scene/TaskScene/"};
+constexpr int kZAwardLight = -999;
+constexpr float kButtonY = 45;
+
+constexpr int kResetDiamonds = 1;
+constexpr int kCompleteNowDiamonds = 20;
+constexpr int kDoubleAwardItemId = 602;
+constexpr int kSirenTaskId = 1;
+
+// Puts an award in the spotlight.
+Placed<Sprite> showcase(Sprite* icon) {
+    if (icon) {
+        addShadow(icon);
+        icon->add(kTaskArt.sprite("award_light.png"), kZAwardLight)
+            .centered()
+            .run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.6f, 0.95f)));
+    }
+    return place(icon);
+}
+
+Sprite* awardIcon(Sprite* icon, int amount) {
+    if (icon) icon->add(amountDigits(amount)).at(icon->width() / 2, 0);
+    return showcase(icon);
+}
+
+Sprite* fishInBubble(int fishKind) {
+    Sprite* bubble = kGoods.sprite("bubble_up.png");
+    const shopDomain* row = ShopManager::getShopDomainByValue(ShopManager::instance()->fishMap, fishKind);
+    if (row) bubble->add(kGoods.sprite(row->image)).centered();
+    return showcase(bubble);
+}
+
+// Offers more diamonds over `parent` when the player has too few.
+bool canAfford(int diamonds, Node* parent) {
+    if (player().diamondCount >= diamonds) return true;
+    global().dialogWhenAbsenceDiamond(parent, diamonds);
+    return false;
+}
+
+void leaveTask(TaskStatus status) {
+    TaskManager::instance()->changeTaskStatus(status);
+    TaskManager::instance()->taskBtnCallBack();
+}
+
+void endMorrowTask() {
+    const TopLayer* hud = global().topLayer;
+    place(hud ? hud->getMorrowContent() : nullptr).run(scaleTo(0.2f, 0.1f), removeSelf());
+    global().rookieMorrowDone = 1;
+    DBTools::saveToDB(DB_ID_ROOKIE_MORROW_DONE, 1);
+}
+
+}  // namespace
+
+void TipLayer::buildTaskCard(std::string_view title, std::string_view description) {
+    const bool timed = type_ == TIP_TYPE_TASK;
+    shapeFrame(540, 350, kClose);
+    addTitle(kWords.sprite(title));
+    const Sprite* heading =
+        frame_->add(kWords.sprite("task_content.png")).anchor(0, 1).centered(byLanguage(-180, -245), timed ? 85 : 75);
+    frame_->add(wrappedLabel(description, 27, {byLanguage(timed ? 280 : 250, 370), 66}))
+        .anchor(0, 1)
+        .at(heading->position() + Point(heading->width() + 3, 6));
+    frame_->add(kWords.sprite("task_award.png")).anchor(0, 1).centered(byLanguage(-180, -240), 20);
+}
+
+void TipLayer::buildTask() {
+    buildTaskCard("task.png", TaskManager::instance()->curTask.description);
+    const AwardType kind = awardKindOf(value_);
+    const int amount = awardAmountOf(value_);
+    if (kind == AwardType_Coin) {
+        frame_->add(awardIcon(kGoods.sprite("money/coin6.png"), amount)).centered(-8, -35).scale(0.8f);
+    } else if (kind == AwardType_Conch || kind == AwardType_Star || kind == AwardType_SeaHorse) {
+        frame_->add(awardIcon(propIcon(kind), amount)).centered(0, -40).scale(0.7f);
+    }
+
+    const bool complete = texts_.first == "complete";
+    const auto handler = [this](std::string_view name, auto handle) {
+        return MenuCallback(name, [this, handle](MenuItem* button) { handle(this, button); });
+    };
+    MenuItem* take = awardButton(complete, handler("taskGetAwardFunc", taskGetAwardFunc));
+    MenuItem* paid = complete ? longButton(kWords.sprite("double_get.png"),
+                                           handler("taskDoubleGetAwardFunc", taskDoubleGetAwardFunc))
+                              : longButton(kWords.sprite("task_reset.png"), handler("taskResetFunc", taskResetFunc));
+    addDiamondPrice(paid, complete ? taskGetDoubleAwardDiamondCount(kind, amount) : kResetDiamonds);
+    addButton(frame_, take).at(w() / 2 - 110, kButtonY).tag(value_);
+    addButton(frame_, paid).at(w() / 2 + 110, kButtonY).tag(value_);
+}
+
+int TipLayer::taskGetDoubleAwardDiamondCount(int kind, int amount) {
+    switch (kind) {
+        case AwardType_Coin: return amount / 1000;
+        case AwardType_Conch:
+        case AwardType_SeaHorse: return amount * 6;
+        case AwardType_Star: return amount * 8;
+        default: return 0;
+    }
+}
+
+void TipLayer::taskGetAwardFunc(Node* owner, MenuItem* button) {
+    GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
+    global().getAward(awardKindOf(button->tag()), awardAmountOf(button->tag()));
+    leaveTask(TaskStatus_Waiting);
+    owner->removeFromParent();
+}
+
+void TipLayer::taskDoubleGetAwardFunc(Node* owner, MenuItem* button) {
+    GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
+    const AwardType kind = awardKindOf(button->tag());
+    const int amount = awardAmountOf(button->tag());
+    const int cost = taskGetDoubleAwardDiamondCount(kind, amount);
+    if (!canAfford(cost, global().topLayer)) return;
+    global().getAward(kind, 2 * amount);
+    TopLayer::addDiamondOnce(-cost);
+    leaveTask(TaskStatus_Waiting);
+    ConnectUtil::instance()->sendActionLog_payComplete(kDoubleAwardItemId, "", actionLogDomain::Money_Type_Diamond,
+                                                       toString(cost), 1);
+    owner->removeFromParent();
+}
+
+void TipLayer::taskResetFunc(Node* owner, MenuItem* /*button*/) {
+    GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
+    if (!canAfford(kResetDiamonds, global().topLayer)) return;
+    TopLayer::addDiamondOnce(-kResetDiamonds);
+    leaveTask(TaskStatus_New);
+    owner->removeFromParent();
+}
+
+void TipLayer::taskCompleteImmed(Node* owner, MenuItem* button) {
+    if (!canAfford(kCompleteNowDiamonds, owner)) return;
+    TopLayer::addDiamondOnce(-kCompleteNowDiamonds);
+    taskGetAwardFunc(owner, button);
+}
+
+void TipLayer::buildRookieTask() {
+    const TaskRookieManager* tasks = TaskRookieManager::instance();
+    buildTaskCard("task_rookie.png", (type_ == TIP_TYPE_ROOKIE_TASK ? tasks->curTask : tasks->morrowTask).description);
+    if (const TaskRookieDomain* task = tasks->getTaskByID(value_)) {
+        int index = 0;
+        for (const TaskRookieAwardDomain& award : task->awards) addRookieAward(award.awardType, award.count, index++);
+    }
+    addRookieAwardButton().at(w() / 2, kButtonY);
+}
+
+void TipLayer::addRookieAward(int kind, int amount, int index) {
+    const bool morrow = type_ == TIP_TYPE_ROOKIE_MORROW;
+    const Point slot = frame_->center() + Point(-50 + 150 * index, -30);
+    if (kind == AwardType_Star) {
+        frame_->add(awardIcon(propIcon(kind), amount)).at(slot + Point(0, 7)).scale(0.7f);
+    } else if (kind == AwardType_Coin && !morrow) {
+        frame_->add(awardIcon(kGoods.sprite("money/coin4.png"), amount)).at(slot + Point(0, -10)).scale(0.8f);
+    } else if (kind == AwardType_SpeCannonTime && !morrow) {
+        const Rect blessing =
+            frame_->add(showcase(kTaskArt.sprite("seagodBuf.png")).get()).centered(0, -30)->boundingBox();
+        frame_->add(wrappedLabel(dictText("tip_seagod_blessing"), byLanguage(27, 21), {150, 110}))
+            .anchor(0, 1)
+            .at(blessing.right() + 10, blessing.top() - 8);
+    } else if (kind == AwardType_UnlockFish && morrow) {
+        frame_->add(fishInBubble(amount)).at(slot).scale(0.6f);
+    }
+}
+
+void TipLayer::buildSirenTask() {
+    shapeFrame(680, 440, kClose);
+    frame_->add(kWordArt.sprite("Siren/content.png")).centered();
+    Sprite* ribbon = frame_->add(titleRibbon()).at(w() / 2, h() - 18);
+    const auto star = [] { return Pictures{"ui/res/GiftScene/"}.sprite("decorate_star.png"); };
+    ribbon->add(star(), -1).at(ribbon->width() * 0.2f, ribbon->height() - 20);
+    ribbon->add(star()->flipX(), -1).at(ribbon->width() * 0.8f, ribbon->height() - 20);
+    ribbon->add(kWordArt.sprite("Siren/title.png")).centered(0, 5);
+    addRookieAwardButton().anchor(0.5f, 0).at(w() / 2, 20);
+}
+
+Placed<MenuItem> TipLayer::addRookieAwardButton() {
+    const bool complete = texts_.first == "complete";
+    return addButton(frame_, awardButton(complete, calls<&TipLayer::taskRookieGetAwardFunc>(this))).tag(value_);
+}
+
+void TipLayer::taskRookieGetAwardFunc(MenuItem* button) {
+    GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
+    TaskRookieManager* tasks = TaskRookieManager::instance();
+    if (const TaskRookieDomain* task = tasks->getTaskByID(button->tag())) {
+        for (const TaskRookieAwardDomain& award : task->awards) {
+            if (task->id == kSirenTaskId) {
+                TopLayer::msgQueue->post(msgType_SirenGame);
+            } else {
+                global().getAward(award.awardType, award.count);
+            }
+        }
+        if (task->kind == TaskType_ReachLevel) {
+            tasks->endTask();
+        } else {
+            endMorrowTask();
+        }
+    }
+    removeFromParent();
+}
+
+}  // namespace tide7

@@ -1,0 +1,82 @@
+#include "Scene/TipScene/TipWidgets.h"
+
+#include "Scene/ShopScene/ShopManager.h"
+#include "widgets/GraySprite.h"
+
+namespace tide7::tip {
+namespace {
+
+constexpr Pictures kNumbers{"images/Number/"};
+constexpr Size kDigit{22, 28};
+
+}  // namespace
+
+MenuItem* longButton(Node* face, MenuCallback callback) {
+    const std::string normal = kCommon.path("lButton_up.png");
+    MenuItem* button =
+        MenuItem::create(normal, kCommon.path("lButton_down.png"), GraySprite::create(normal), std::move(callback));
+    button->add(face).centered();
+    return button;
+}
+
+MenuItem* awardButton(bool canBeTaken, MenuCallback callback) {
+    const std::string word = kWords.path("get_award.png");
+    MenuItem* button = longButton(canBeTaken ? Sprite::create(word) : GraySprite::create(word), std::move(callback));
+    button->setEnabled(canBeTaken);
+    return button;
+}
+
+void addDiamondPrice(Node* button, int price) {
+    Sprite* diamond = button->add(diamondIcon()).centered(-40, 5);
+    diamond->add(priceDigits(price)).anchor(0.5f, 0.5f).centered(10, -8).scale(0.75f);
+}
+
+Sprite* okWord() {
+    return kCommon.localised().sprite("text_ok.png");
+}
+
+Sprite* diamondIcon() {
+    return Pictures{"ui/res/ShopScene/"}.sprite("diamond.png");
+}
+
+Sprite* titleRibbon() {
+    return Pictures{"ui/res/AchievementScene/"}.sprite("title_ribbon.png");
+}
+
+DigitLabel* priceDigits(int price) {
+    return kNumbers.digits(toString(price), "shop_give_num.png", kDigit);
+}
+
+DigitLabel* amountDigits(int amount) {
+    return kNumbers.digits(toString(amount), "shop_coin_num.png", kDigit);
+}
+
+Sprite* propIcon(int awardKind) {
+    const shopDomain* prop = ShopManager::getShopDomainByValue(ShopManager::instance()->propMap, awardKind);
+    return prop ? kGoods.sprite(prop->image) : nullptr;
+}
+
+void addShadow(Node* icon) {
+    icon->add(kGoods.sprite("shadow.png"), -1).at(icon->width() / 2, 8);
+}
+
+Placed<Label> smallPrint(std::string_view key, float fontSize, float height) {
+    Label* label = wrappedLabel(dictText(key), fontSize, {413, height}, Align::Left, {255, 251, 191});
+    label->setShadow({0, -2});
+    return place(label).anchor(0, 1);
+}
+
+Node* pictureHolder(Size size) {
+    Node* holder = place(Node::create(size)).anchor(0.5f, 0.5f);
+    Sprite* head = kArt.sprite("screenShot/bg_head.png");
+    Sprite* foot = kArt.sprite("screenShot/bg_head.png")->flipY();
+    Sprite* middle = kArt.sprite("screenShot/bg_mid.png");
+    const float stretch = size.width / head->width();
+    holder->add(head).anchor(0.5f, 1).at(size.width / 2, size.height).scale(stretch, 1);
+    holder->add(foot).anchor(0.5f, 0).at(size.width / 2, 0).scale(stretch, 1);
+    holder->add(middle).centered().scale(size.width / middle->width(),
+                                         (size.height - 2 * head->height()) / middle->height());
+    return holder;
+}
+
+}  // namespace tide7::tip

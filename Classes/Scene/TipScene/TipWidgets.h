@@ -1,0 +1,36 @@
+#pragma once
+
+#include "widgets/Ui.h"
+
+// What the dialogs, and the screens that look like them, are built from.
+namespace tide7::tip {
+
+inline constexpr Pictures kCommon{"ui/res/common/"};
+inline constexpr Pictures kGoods{"images/Scene/ShopScene/"};
+inline constexpr Pictures kArt{"images/Scene/TipScene/"};
+inline constexpr Pictures kWordArt = kArt.localised();
+inline constexpr Pictures kWords{"images/Word/", true};
+
+inline constexpr Color kTextColor{255, 243, 118};
+
+// The dialogs' green button. It turns grey when it is disabled.
+MenuItem* longButton(Node* face, MenuCallback callback);
+// Grey all over, and disabled, until the award can be taken.
+MenuItem* awardButton(bool canBeTaken, MenuCallback callback);
+// A diamond with the price on it, left of the button's middle.
+void addDiamondPrice(Node* button, int price);
+
+Sprite* okWord();
+Sprite* diamondIcon();
+Sprite* titleRibbon();
+DigitLabel* priceDigits(int price);
+DigitLabel* amountDigits(int amount);
+// The catalogue's picture of a prop. Null when the catalogue has none.
+Sprite* propIcon(int awardKind);
+void addShadow(Node* icon);
+// The small print of a form, anchored at its top left.
+Placed<Label> smallPrint(std::string_view key, float fontSize, float height);
+// The hollow behind a screenshot or a notice.
+Node* pictureHolder(Size size);
+
+}  // namespace tide7::tip
