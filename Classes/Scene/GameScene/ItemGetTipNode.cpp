@@ -15,7 +15,9 @@ namespace tide7 {
 
 namespace {
 
-constexpr Pictures kArt{"images/Scene/TipScene/"};
+constexpr Pictures kItemArt{"images/Scene/TipScene/itemGet/"};
+constexpr Pictures kLevelArt{"images/Scene/TipScene/levelUp/"};
+constexpr Pictures kSirenArt{"images/Scene/TipScene/Siren/"};
 constexpr Pictures kShopArt{"images/Scene/ShopScene/"};
 constexpr Pictures kNumbers{"images/Number/"};
 
@@ -54,7 +56,7 @@ bool ItemGetTipNode::init() {
     const float wait = overallDelayTime;
     setSize(ScreenFit::designSize);
     inner_ = add(Node::create({500, 500})).anchor(0.5f, 0.5f).centered().scale(0.2f);
-    inner_->add(kArt.sprite("itemGet/bg_light.png")).centered().run(forever(scaleTo(0.6f, 0.6f), scaleTo(0.2f, 1)));
+    inner_->add(kItemArt.sprite("bg_light.png")).centered().run(forever(scaleTo(0.6f, 0.6f), scaleTo(0.2f, 1)));
     initWithType(kind_, value_);
 
     inner_->run(delay(wait), easeBackOut(scaleTo(0.5f, targetScale_)));
@@ -76,16 +78,16 @@ void ItemGetTipNode::initWithType(ITEMGET_TIP_TYPE kind, int value) {
         case ITEMGET_TIP_TYPE_ITEM: showItem(value); break;
         case ITEMGET_TIP_TYPE_LEVEL_UP:
             showCoins(value, 1);
-            addTitle("levelUp/levelup_word.png", kTitleY);
+            addTitle(kLevelArt, "levelup_word.png", kTitleY);
             break;
         case ITEMGET_TIP_TYPE_COIN: showCoins(value, 1); break;
-        case ITEMGET_TIP_TYPE_BUBBLE_PROP: addTitle("itemGet/get_title.png", kTitleY); break;
-        case ITEMGET_TIP_TYPE_STAR: addTitle("itemGet/getStar.png", kTitleY); break;
+        case ITEMGET_TIP_TYPE_BUBBLE_PROP: addTitle(kItemArt, "get_title.png", kTitleY); break;
+        case ITEMGET_TIP_TYPE_STAR: addTitle(kItemArt, "getStar.png", kTitleY); break;
         case ITEMGET_TIP_TYPE_CHALLENGE: showDiamonds(value); break;
         case ITEMGET_TIP_TYPE_HIGH_SCORE: showHighScore(value); break;
         case ITEMGET_TIP_TYPE_SIREN:
             showCoins(value, 0.8f);
-            addTitle("Siren/awardTitle.png", kTitleY);
+            addTitle(kSirenArt, "awardTitle.png", kTitleY);
             break;
     }
 }
@@ -106,8 +108,8 @@ void ItemGetTipNode::runClosing(float closedAt) {
     run(delay(closedAt - 0.4f), flyToButton);
 }
 
-void ItemGetTipNode::addTitle(std::string_view file, float y) {
-    inner_->add(kArt.localised().sprite(file)).anchor(0.5f, 0).at(inner_->width() / 2, y);
+void ItemGetTipNode::addTitle(const Pictures& folder, std::string_view file, float y) {
+    inner_->add(folder.localised().sprite(file)).anchor(0.5f, 0).at(inner_->width() / 2, y);
 }
 
 void ItemGetTipNode::showAchievement(int id) {
@@ -124,7 +126,7 @@ void ItemGetTipNode::showItem(int code) {
     constexpr std::array kItems{"ShopScene/money/coin6.png", "GameScene/btnLottery_down.png",
                                 "ShopScene/item/prop002.png", "ShopScene/item/prop003.png",
                                 "ShopScene/item/prop001.png"};
-    addTitle("itemGet/get_title.png", kTitleY);
+    addTitle(kItemArt, "get_title.png", kTitleY);
     const int item = awardKindOf(code);
     if (item < 1 || item > std::ssize(kItems)) return;
     Sprite* picture = inner_->add(kScenes.sprite(kItems[item - 1])).centered();
@@ -134,7 +136,7 @@ void ItemGetTipNode::showItem(int code) {
 }
 
 void ItemGetTipNode::showCoins(int coins, float digitScale) {
-    Sprite* board = inner_->add(kArt.sprite("levelUp/levelup_bg.png"), kZCoinBoard).centered();
+    Sprite* board = inner_->add(kLevelArt.sprite("levelup_bg.png"), kZCoinBoard).centered();
     board->add(kNumbers.digits(toString(coins), "get_gold_num.png", {32, 42}), kZOverPicture)
         .anchor(0.5f, 0.5f)
         .at(226.5f, 90)
@@ -143,7 +145,7 @@ void ItemGetTipNode::showCoins(int coins, float digitScale) {
 }
 
 void ItemGetTipNode::showDiamonds(int diamonds) {
-    addTitle("itemGet/get_challenge.png", kTitleY - 20);
+    addTitle(kItemArt, "get_challenge.png", kTitleY - 20);
     Sprite* heap = inner_->add(kShopArt.sprite("money/diamond5.png")).centered();
     heap->add(kNumbers.digits(toString(diamonds), "shop_diamond_num.png", kAmountGlyph), kZOverPicture)
         .anchor(0.5f, 0.5f)

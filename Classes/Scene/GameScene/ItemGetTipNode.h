@@ -6,6 +6,8 @@
 
 namespace tide7 {
 
+struct Pictures;
+
 // What a pop-up shows, and the meaning of its value.
 enum ITEMGET_TIP_TYPE : int {
     ITEMGET_TIP_TYPE_ACHIEVE = 0,      // the achievement's id
@@ -39,7 +41,7 @@ public:
     void playEffectMusic() const {}
 
 private:
-    void addTitle(std::string_view file, float y);
+    void addTitle(const Pictures& folder, std::string_view file, float y);
     void showAchievement(int id);
     void showItem(int code);
     void showCoins(int coins, float digitScale);

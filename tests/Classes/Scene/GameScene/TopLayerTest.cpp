@@ -1,0 +1,288 @@
+#include <algorithm>
+
+#include "Scene/GameScene/SmallGame.h"
+#include "Scene/TipScene/TipLayer.h"
+#include "engine/core/Clock.h"
+#include "objects/Cannon.h"
+#include "tests/Classes/Scene/GameScene/HudTest.h"
+#include "util/DBTools.h"
+
+namespace tide7 {
+namespace {
+
+TEST_F(HudTest, BalancesAreSavedAtOnceAndNeverOverdrawn) {
+    enter("--row 306=30");
+    EXPECT_EQ(TopLayer::addCoinOnce(-kCoins - 1), kCoins);
+    EXPECT_EQ(TopLayer::addCoinOnce(-kCoins), 0);
+    EXPECT_EQ(TopLayer::addDiamondOnce(-31), 30);
+    EXPECT_EQ(TopLayer::addDiamondOnce(-20), 10);
+    EXPECT_TRUE(play("expect row 304 0\nexpect row 306 10"));
+
+    player().goldCount = -50;
+    EXPECT_EQ(TopLayer::addCoinOnce(20), -30) << "a grant is never refused";
+}
+
+TEST_F(HudTest, AShotCountsAsSpentAndIsSavedOnLeaving) {
+    enter();
+    ASSERT_TRUE(play("wait 0.6\ntap 480 400\nwait 1"));
+    const std::int64_t cost = kCoins - player().goldCount;
+    ASSERT_GT(cost, 0);
+    EXPECT_EQ(player().bombCoinTotal, cost);
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins));
+
+    startBattle();
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins - cost));
+}
+
+TEST_F(HudTest, ANewLevelPaysItsBonusAndChangesThePortrait) {
+    enter();
+    TopLayer::addLevelByCode(9);
+    player().experience += Global::levelAndNetPar[8] - 1;
+    send(msgType_AddCoin, 5, kCatch);
+    EXPECT_EQ(player().level, 10);
+    EXPECT_EQ(player().goldCount, kCoins + 5 + 2000);
+    EXPECT_EQ(hud()->headSprite->shownPicture(), "head003.png");
+
+    TopLayer::addLevelByCode(500);
+    send(msgType_AddCoin, 100'000'000, kCatch);
+    EXPECT_EQ(player().level, kMaxPlayerLevel);
+}
+
+TEST_F(HudTest, EachPropRunsForItsTime) {
+    const struct {
+        propType_ type;
+        DB_ID row;
+        int seconds;
+        bool (*isAtWork)();
+    } props[] = {
+        {propType_Clock, DB_ID_CLOCK, 10, [] { return global().clockRunning && !spawnersRun(); }},
+        {propType_SeaHorse, DB_ID_SEAHORSE, 59, [] { return global().coinBonusFactor == 1.2f; }},
+        {propType_Conch, DB_ID_CONCH, 5, [] { return global().freeShots; }},
+        {propType_Star, DB_ID_STAR, 59, [] { return global().catchFactor == 1.5f; }},
+        {propType_Bait, DB_ID_BAIT, 20, [] { return global().spawnFactor == 0.5f; }},
+    };
+    enter("--row 700=2 --row 701=2 --row 702=2 --row 703=2 --row 704=2");
+    for (const auto& prop : props) {
+        SCOPED_TRACE(prop.type);
+        tapProp(prop.type);
+        tapProp(prop.type);
+        EXPECT_EQ(driver->row(prop.row), "1") << "the second press is refused";
+        driver->wait(prop.seconds - 0.3);
+        EXPECT_TRUE(prop.isAtWork());
+        driver->wait(0.4);
+        EXPECT_FALSE(prop.isAtWork());
+    }
+}
+
+TEST_F(HudTest, AMissingPropIsBoughtWithDiamondsOnSomeChannels) {
+    enter("--channel sorvani --row 702=0 --row 306=500");
+    tapProp(propType_Star);
+    EXPECT_EQ(player().starCount, 1);
+    EXPECT_LT(player().diamondCount, 500);
+    EXPECT_FALSE(Cannon::s_isEquipBuffProp);
+}
+
+TEST_F(HudTest, AWonStarStartsAtOnceUnlessAPropRuns) {
+    enter("--row 700=1 --row 702=0");
+    ItemGetTipNode::popUp(hud(), ITEMGET_TIP_TYPE_STAR, 0);
+    driver->wait(3);
+    EXPECT_EQ(global().catchFactor, 1.5f);
+    EXPECT_EQ(player().starCount, 0);
+
+    send(msgType_BubbleStar, propType_Star);
+    driver->wait(3);
+    EXPECT_EQ(player().starCount, 1);
+}
+
+TEST_F(HudTest, RewardPopUpsTakeTurns) {
+    enter();
+    const WeakPtr<Node> first = ItemGetTipNode::popUp(hud(), ITEMGET_TIP_TYPE_COIN, 10);
+    const WeakPtr<Node> second = ItemGetTipNode::popUp(hud(), ITEMGET_TIP_TYPE_LEVEL_UP, 10);
+    driver->wait(2.9);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    driver->wait(0.2);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(HudTest, EveryGainAnimationRemovesItself) {
+    enter();
+    const std::size_t before = hud()->btn_Coin->children().size();
+    for (const bool quick : {true, false, true, false}) hud()->addCoinBySys(7, quick);
+    driver->wait(2);
+    EXPECT_EQ(hud()->btn_Coin->children().size(), before);
+}
+
+TEST_F(HudTest, TheOnlineAwardPaysByTheServersClock) {
+    enter();
+    ASSERT_TRUE(play("wait 30\ntap onlineAwardButtonCallBack\nwait 1"));
+    EXPECT_EQ(player().goldCount, kCoins);
+
+    // The HUD's own count has run out, but the server has seen too little time pass.
+    ASSERT_TRUE(play("until text_award 40"));
+    player().onlineAwardTime += 20'000;
+    ASSERT_TRUE(play("tap onlineAwardButtonCallBack\nwait 1"));
+    EXPECT_EQ(player().goldCount, kCoins);
+
+    ASSERT_TRUE(play("until text_award 25\nwait 1\ntap onlineAwardButtonCallBack\nwait 2\nexpect text 00:09:5"));
+    EXPECT_EQ(player().goldCount, kCoins + 1000);
+    EXPECT_EQ(driver->row(DB_ID_ONLINE_AWARD_STAGE), "1");
+}
+
+TEST_F(HudTest, ReliefCatchesUpAndGoesOnToTheCap) {
+    enter();
+    player().goldCount = 700;
+    global().reliefTime = wallclock::seconds() - 200;
+    startBattle();
+    EXPECT_EQ(player().goldCount, 1000);
+    EXPECT_NE(findNode<TipLayer>(), nullptr);
+    driver->wait(35);
+    EXPECT_EQ(player().goldCount, 1000);
+    driver->wait(62);
+    EXPECT_EQ(player().goldCount, 1100) << "paid at the cap, and not above it";
+}
+
+TEST_F(HudTest, ARentalEndsWhenItsSecondsAreUsedUp) {
+    enter("--row 306=20");
+    send(msgType_OfferSpeCannon);
+    ASSERT_TRUE(play("wait 0.5\ntap buySpeCannon\nwait 0.6\nexpect row 306 0"));
+    EXPECT_EQ(global().currentProp, msgType_SpeLightning);
+    EXPECT_NEAR(global().speCannonSeconds[0], 3600, 1);
+
+    global().speCannonSeconds[0] = 2;
+    driver->wait(4);
+    EXPECT_EQ(global().currentProp, msgType_NormalCannon);
+}
+
+TEST_F(HudTest, TheCrazyShotsCannonIsNoRental) {
+    enter();
+    for (const int rented : {0, 50}) {
+        global().speCannonSeconds[1] = rented;
+        SmallGame::getInstance()->initWithMode(battle(), GameMode_CrazyShot);
+        driver->wait(5);
+        EXPECT_EQ(global().currentProp, msgType_SpeSpread);
+        driver->wait(4);
+        EXPECT_EQ(global().currentProp, msgType_NormalCannon);
+        EXPECT_EQ(global().speCannonSeconds[1], rented);
+    }
+}
+
+TEST_F(HudTest, PickUpsGoOnAfterARentedCannonIsRestored) {
+    enter();
+    global().speCannonKind = CannonType_SpeBouncy;
+    global().speCannonSeconds[2] = 100;
+    for (int pickUp = 0; pickUp < 2; ++pickUp) TopLayer::msgQueueCache->post(msgType_Torpedo);
+    driver->wait(1);
+    EXPECT_EQ(TopLayer::msgQueueCache->size(), 1);
+    ASSERT_TRUE(play("tap 480 400"));
+    EXPECT_TRUE(within(10, [] { return TopLayer::msgQueueCache->size() == 0; }));
+}
+
+TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
+    enter();
+    for (int round = 0; round < 2; ++round) {
+        global().laserEnergy = global().laserMax - 1;
+        send(msgType_AddCoin, 1, kCatch);
+        ASSERT_TRUE(play("wait 2.5\ntap 480 400"));
+        ASSERT_TRUE(within(10, [] { return hud()->isScheduled(&TopLayer::cleanLaserProgess); }));
+        driver->wait(1);
+        EXPECT_NEAR(TopLayer::laserProgress->percentage(), 50, 3);
+        driver->wait(3);
+        EXPECT_EQ(global().laserEnergy, 0);
+    }
+}
+
+TEST_F(HudTest, TheLuckyCannonEndsWithItsTime) {
+    enter("--row 316=2 --row 317=3");
+    EXPECT_TRUE(play("expect text 00:00:03\nwait 3.1\nexpect row 316 0\nexpect row 317 0"));
+    EXPECT_EQ(TopLayer::s_luckyRemainTimeLabelTTF, nullptr);
+}
+
+TEST_F(HudTest, AWorldFightScoresPausesAndPays) {
+    enter("--row 306=0");
+    global().rankingClosed = true;
+    global().wfStatus = "-1";
+    startWorldFight();
+    EXPECT_FALSE(hud()->btn_TipSel->isVisible());
+    send(msgType_AddCoin, 20 * global().coinMultiple, kCatch);
+    EXPECT_EQ(TopLayer::s_WFScoreLabelTTF->text(), "20");
+
+    ASSERT_TRUE(play("wait 10\ntap btn_Pause\nwait 20\nexpect text 02:49"));
+    hud()->removeChildByTag(kTagSettingDialog);
+    global().battlePaused = false;
+    ASSERT_TRUE(play("until TipLayer 171\nexpect row 306 1"));
+    EXPECT_FALSE(global().worldFight);
+}
+
+TEST_F(HudTest, TheSirenGameLendsCoinsAndPaysATenthOfItsScore) {
+    enter();
+    player().dataValue = 777;
+    send(msgType_SirenGame);
+    EXPECT_EQ(player().goldCount, 100000);
+    send(msgType_AddCoin, 12345 * global().coinMultiple, kCatch);
+
+    TopLayer::addCoinOnce(500);
+    TopLayer::addCoinOnce(-50000);
+    for (const char* button : {"btn_Coin", "btn_Diamond", "btn_store", "itemLottery", "btn_TipSel"}) {
+        ASSERT_TRUE(play(std::string("tap ") + button + "\nwait 0.2\nuntil TopLayer 1")) << button;
+    }
+    EXPECT_EQ(findNode("TipSelectLayer"), nullptr);
+    driver->wait(34);
+    EXPECT_EQ(player().goldCount, kCoins + 500 + 1234);
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins + 500 + 1234));
+}
+
+TEST_F(HudTest, TheSirenGameWaitsForAWorldFightsReport) {
+    enter();
+    global().rankingClosed = true;
+    startWorldFight();
+    TopLayer::worldFightTimer = 2;
+    send(msgType_SirenGame);
+    ASSERT_TRUE(play("until TipLayer 3"));
+    EXPECT_EQ(player().goldCount, kCoins);
+
+    findNode<TipLayer>()->removeFromParent();
+    driver->step(2);
+    EXPECT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_Siren);
+}
+
+TEST_F(HudTest, AnOldHudLeavesTheNewOneAlone) {
+    enter();
+    RefPtr<TopLayer> old = hud();
+    startWorldFight();
+    send(msgType_AddScore, 40);
+    old = nullptr;
+    EXPECT_EQ(player().dataValue, 40);
+    EXPECT_NE(TopLayer::s_goldLabelAtlas, nullptr);
+}
+
+TEST_F(HudTest, LateMessagesFindNoMatchAndNoGoods) {
+    enter();
+    TopLayer::msgQueue->post(msgType_PayResult).setPayNum(PayNum_Coin).setPayId(999);
+    send(msgType_AddScore, 5);
+    EXPECT_EQ(findNode<TipLayer>(), nullptr);
+    send(msgType_PostScoreOk);
+    EXPECT_NE(findNode<TipLayer>(), nullptr);
+}
+
+TEST_F(HudTest, EveryFourthPauseShowsTheSecondAdvert) {
+    enter("--channel pelora_dz");
+    for (int press = 1; press <= 8; ++press) {
+        hud()->btn_PauseCallBack();
+        EXPECT_EQ(std::ranges::count(transcript, "host showAd ad2"), press / 4) << press;
+    }
+    EXPECT_EQ(findNodes("SettingLayer").size(), 1u);
+}
+
+TEST_F(HudTest, AGiftButtonWorksAgainOnceItsDialogIsGone) {
+    enter();
+    global().firstPayShown = false;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(play("wait 0.1\ntap btn_Gift2\nuntil GiftLayer 1")) << round;
+        hud()->removeChildByTag(kTagGiftDialog);
+    }
+}
+
+}  // namespace
+}  // namespace tide7
