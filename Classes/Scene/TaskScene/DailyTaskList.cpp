@@ -1,6 +1,7 @@
 #include "Scene/TaskScene/DailyTaskList.h"
 
 #include "Scene/TaskScene/DailyTaskManager.h"
+#include "Scene/TipScene/TipWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ScrollView.h"
@@ -11,9 +12,7 @@ namespace {
 
 constexpr Pictures kNotice{"images/Scene/NoticeScene/"};
 constexpr Pictures kAchievement{"images/Scene/AchievementScene/"};
-constexpr Pictures kCommon{"ui/res/common/"};
 constexpr Pictures kCurrencies{"ui/res/ShopScene/"};
-constexpr Pictures kNumbers{"images/Number/"};
 constexpr int kListPriority = -998;
 constexpr int kClaimPriority = -999;
 
@@ -29,10 +28,7 @@ Node* createProgressBar(const DailyTaskDomain& task) {
 
 Node* createAward(const DailyTaskDomain& task) {
     Sprite* icon = kCurrencies.sprite(task.awardType == AwardType_Coin ? "coin.png" : "diamond.png");
-    icon->add(kNumbers.digits(toString(task.awardCount), "shop_coin_num.png", {22, 28}))
-        .anchor(0, 0.5f)
-        .centered(0, -10)
-        .scale(0.8f);
+    icon->add(tip::amountDigits(task.awardCount)).anchor(0, 0.5f).centered(0, -10).scale(0.8f);
     return icon;
 }
 
@@ -45,10 +41,9 @@ Node* createCard(const DailyTaskDomain& task, const std::string& claimWord, cons
         case DisplayState::InProgress: card->add(createProgressBar(task)).at(foot); break;
         case DisplayState::Claimable: {
             card->add(kNotice.sprite("flash_DTaskCanAwarded.png")).centered().run(forever(fadeOut(0.5f), fadeIn(0.5f)));
-            MenuItem* button = kCommon.button("lButton_up.png", "lButton_down.png", claim);
-            addButton(card, button, kClaimPriority).at(foot).tag(task.id);
             const bool signIn = task.type == DailyTaskType_SignIn;
-            button->add(signIn ? kNotice.localised().sprite("signIn.png") : Sprite::create(claimWord)).centered();
+            Sprite* word = signIn ? kNotice.localised().sprite("signIn.png") : Sprite::create(claimWord);
+            addButton(card, tip::longButton(word, claim), kClaimPriority).at(foot).tag(task.id);
             break;
         }
         case DisplayState::Claimed:

@@ -17,16 +17,19 @@ struct TaskCardHeading {
 };
 
 inline constexpr TaskCardHeading kTimedTaskHeading{"task.png", 85, 280};
+inline constexpr TaskCardHeading kRookieTaskHeading{"task_rookie.png", 75, 250};
 inline constexpr float kTaskButtonRow = 45;
+inline constexpr int kResetDiamonds = 1;
+inline constexpr int kCompleteNowDiamonds = 20;
 
 void addTaskHeading(Node* card, const TaskCardHeading& heading, std::string_view description);
-// A picture of the shop's with its amount and shadow, in a pulsing light.
-Sprite* createAwardIcon(std::string_view picture, int amount);
+// Gives an award's picture, which may be null, a shadow and a pulsing light.
+Sprite* showcase(Sprite* icon);
+// The same with the amount, which starts at that distance from the picture's middle.
+Sprite* awardIcon(Sprite* icon, int amount, float amountOffset = 0);
 // Coins and the three props that timed tasks pay have an icon; other awards show nothing.
 void addTimedTaskAward(Node* card, int code);
 
-// Grey while disabled.
-MenuItem* createTakeButton(bool enabled, const MenuCallback& callback);
 // These settle the timed task and then remove `owner`.
 MenuItem* createResetButton(Node* owner);
 MenuItem* createCompleteNowButton(Node* owner, int code);

@@ -7,6 +7,7 @@
 #include "Scene/TaskScene/TaskManager.h"
 #include "Scene/TaskScene/TaskWidgets.h"
 #include "Scene/TipScene/TipLayer.h"
+#include "Scene/TipScene/TipWidgets.h"
 #include "engine/ui/ScrollView.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
@@ -14,7 +15,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kWords = Pictures{"images/Word/"}.localised();
 constexpr Pictures kNoticeWords = Pictures{"images/Scene/NoticeScene/"}.localised();
 constexpr Pictures kTabs{"images/Scene/TipSelectScene/"};
 constexpr Size kPageSize{700, 375};
@@ -111,7 +111,8 @@ int TaskTotalLayer::taskGetDoubleAwardDiamondCount(int type, int count) {
 void TaskTotalLayer::initDailyTaskPage(bool visible) {
     if (dailyTaskView) dailyTaskView->removeFromParent();
     const MenuCallback claim = calls<&TaskTotalLayer::mf_getAwardedCallBack>(this);
-    dailyTaskView = contentNode->add(createDailyTaskList(kWords.path("get_award.png"), claim)).visible(visible).get();
+    dailyTaskView =
+        contentNode->add(createDailyTaskList(tip::kWords.path("get_award.png"), claim)).visible(visible).get();
 }
 
 void TaskTotalLayer::mf_getAwardedCallBack(MenuItem* sender) {

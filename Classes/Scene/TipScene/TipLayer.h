@@ -144,7 +144,6 @@ private:
     void declineRemedy();
 
     // TipTasks.cpp
-    void buildTaskCard(std::string_view title, std::string_view description);
     void buildTask();
     void buildRookieTask();
     void buildSirenTask();

@@ -2,8 +2,10 @@
 
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/ShopScene/ShopManager.h"
+#include "Scene/TaskScene/TaskCard.h"
 #include "Scene/TaskScene/TaskManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
+#include "Scene/TaskScene/TaskWidgets.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "Scene/TipScene/TipWidgets.h"
 #include "util/ConnectUtil.h"
@@ -17,30 +19,9 @@ using namespace tip;
 
 namespace {
 
-constexpr Pictures kTaskArt{"images/Scene/TaskScene/"};
-constexpr int kZAwardLight = -999;
-constexpr float kButtonY = 45;
-
-constexpr int kResetDiamonds = 1;
-constexpr int kCompleteNowDiamonds = 20;
+constexpr Size kCardSize{540, 350};
 constexpr int kDoubleAwardItemId = 602;
 constexpr int kSirenTaskId = 1;
-
-// Puts an award in the spotlight.
-Placed<Sprite> showcase(Sprite* icon) {
-    if (icon) {
-        addShadow(icon);
-        icon->add(kTaskArt.sprite("award_light.png"), kZAwardLight)
-            .centered()
-            .run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.6f, 0.95f)));
-    }
-    return place(icon);
-}
-
-Sprite* awardIcon(Sprite* icon, int amount) {
-    if (icon) icon->add(amountDigits(amount)).at(icon->width() / 2, 0);
-    return showcase(icon);
-}
 
 Sprite* fishInBubble(int fishKind) {
     Sprite* bubble = kGoods.sprite("bubble_up.png");
@@ -70,39 +51,11 @@ void endMorrowTask() {
 
 }  // namespace
 
-void TipLayer::buildTaskCard(std::string_view title, std::string_view description) {
-    const bool timed = type_ == TIP_TYPE_TASK;
-    shapeFrame(540, 350, kClose);
-    addTitle(kWords.sprite(title));
-    const Sprite* heading =
-        frame_->add(kWords.sprite("task_content.png")).anchor(0, 1).centered(byLanguage(-180, -245), timed ? 85 : 75);
-    frame_->add(wrappedLabel(description, 27, {byLanguage(timed ? 280 : 250, 370), 66}))
-        .anchor(0, 1)
-        .at(heading->position() + Point(heading->width() + 3, 6));
-    frame_->add(kWords.sprite("task_award.png")).anchor(0, 1).centered(byLanguage(-180, -240), 20);
-}
-
 void TipLayer::buildTask() {
-    buildTaskCard("task.png", TaskManager::instance()->curTask.description);
-    const AwardType kind = awardKindOf(value_);
-    const int amount = awardAmountOf(value_);
-    if (kind == AwardType_Coin) {
-        frame_->add(awardIcon(kGoods.sprite("money/coin6.png"), amount)).centered(-8, -35).scale(0.8f);
-    } else if (kind == AwardType_Conch || kind == AwardType_Star || kind == AwardType_SeaHorse) {
-        frame_->add(awardIcon(propIcon(kind), amount)).centered(0, -40).scale(0.7f);
-    }
-
-    const bool complete = texts_.first == "complete";
-    const auto handler = [this](std::string_view name, auto handle) {
-        return MenuCallback(name, [this, handle](MenuItem* button) { handle(this, button); });
-    };
-    MenuItem* take = awardButton(complete, handler("taskGetAwardFunc", taskGetAwardFunc));
-    MenuItem* paid = complete ? longButton(kWords.sprite("double_get.png"),
-                                           handler("taskDoubleGetAwardFunc", taskDoubleGetAwardFunc))
-                              : longButton(kWords.sprite("task_reset.png"), handler("taskResetFunc", taskResetFunc));
-    addDiamondPrice(paid, complete ? taskGetDoubleAwardDiamondCount(kind, amount) : kResetDiamonds);
-    addButton(frame_, take).at(w() / 2 - 110, kButtonY).tag(value_);
-    addButton(frame_, paid).at(w() / 2 + 110, kButtonY).tag(value_);
+    shapeFrame(kCardSize.width, kCardSize.height, kClose);
+    addTaskHeading(frame_, kTimedTaskHeading, TaskManager::instance()->curTask.description);
+    addTimedTaskAward(frame_, value_);
+    addTimedTaskButtons(frame_, this, value_, texts_.first == "complete", w() / 2 - 110, w() / 2 + 110);
 }
 
 int TipLayer::taskGetDoubleAwardDiamondCount(int kind, int amount) {
@@ -138,9 +91,13 @@ void TipLayer::taskDoubleGetAwardFunc(Node* owner, MenuItem* button) {
 
 void TipLayer::taskResetFunc(Node* owner, MenuItem* /*button*/) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
-    if (!canAfford(kResetDiamonds, global().topLayer)) return;
-    TopLayer::addDiamondOnce(-kResetDiamonds);
-    leaveTask(TaskStatus_New);
+    // The task may have ended, or the next one been offered, while the dialog was open.
+    const TaskManager* tasks = TaskManager::instance();
+    if (tasks->canReset()) {
+        if (!canAfford(kResetDiamonds, global().topLayer)) return;
+        TopLayer::addDiamondOnce(-kResetDiamonds);
+    }
+    if (tasks->canReset() || tasks->curTask.status == TaskStatus_New) leaveTask(TaskStatus_New);
     owner->removeFromParent();
 }
 
@@ -152,12 +109,14 @@ void TipLayer::taskCompleteImmed(Node* owner, MenuItem* button) {
 
 void TipLayer::buildRookieTask() {
     const TaskRookieManager* tasks = TaskRookieManager::instance();
-    buildTaskCard("task_rookie.png", (type_ == TIP_TYPE_ROOKIE_TASK ? tasks->curTask : tasks->morrowTask).description);
+    shapeFrame(kCardSize.width, kCardSize.height, kClose);
+    addTaskHeading(frame_, kRookieTaskHeading,
+                   (type_ == TIP_TYPE_ROOKIE_TASK ? tasks->curTask : tasks->morrowTask).description);
     if (const TaskRookieDomain* task = tasks->getTaskByID(value_)) {
         int index = 0;
         for (const TaskRookieAwardDomain& award : task->awards) addRookieAward(award.awardType, award.count, index++);
     }
-    addRookieAwardButton().at(w() / 2, kButtonY);
+    addRookieAwardButton().at(w() / 2, kTaskButtonRow);
 }
 
 void TipLayer::addRookieAward(int kind, int amount, int index) {
@@ -169,7 +128,7 @@ void TipLayer::addRookieAward(int kind, int amount, int index) {
         frame_->add(awardIcon(kGoods.sprite("money/coin4.png"), amount)).at(slot + Point(0, -10)).scale(0.8f);
     } else if (kind == AwardType_SpeCannonTime && !morrow) {
         const Rect blessing =
-            frame_->add(showcase(kTaskArt.sprite("seagodBuf.png")).get()).centered(0, -30)->boundingBox();
+            frame_->add(showcase(kTaskPictures.sprite("seagodBuf.png"))).centered(0, -30)->boundingBox();
         frame_->add(wrappedLabel(dictText("tip_seagod_blessing"), byLanguage(27, 21), {150, 110}))
             .anchor(0, 1)
             .at(blessing.right() + 10, blessing.top() - 8);

@@ -26,8 +26,8 @@ MenuItem* awardButton(bool canBeTaken, MenuCallback callback) {
     return button;
 }
 
-void addDiamondPrice(Node* button, int price) {
-    Sprite* diamond = button->add(diamondIcon()).centered(-40, 5);
+void addDiamondPrice(Node* button, int price, float offset) {
+    Sprite* diamond = button->add(diamondIcon()).centered(offset, 5);
     diamond->add(priceDigits(price)).anchor(0.5f, 0.5f).centered(10, -8).scale(0.75f);
 }
 

@@ -18,7 +18,7 @@ MenuItem* longButton(Node* face, MenuCallback callback);
 // Grey all over, and disabled, until the award can be taken.
 MenuItem* awardButton(bool canBeTaken, MenuCallback callback);
 // A diamond with the price on it, left of the button's middle.
-void addDiamondPrice(Node* button, int price);
+void addDiamondPrice(Node* button, int price, float offset = -40);
 
 Sprite* okWord();
 Sprite* diamondIcon();
