@@ -10,3 +10,9 @@ set(TIDE7_ACTION_LOG_SERVER "" CACHE STRING "Base address of the server that col
 set(TIDE7_GIFT_CODE_SERVER "" CACHE STRING "Base address of the server that redeems gift codes")
 
 set(TIDE7_DOWNLOAD_LINK "" CACHE STRING "Where the game can be downloaded; it ends the text of a shared screenshot")
+
+# Customer service. The examples reach nobody.
+set(TIDE7_SUPPORT_PHONE "000-555-0100" CACHE STRING "Telephone number of customer service")
+set(TIDE7_SUPPORT_EMAIL "support@example.invalid" CACHE STRING "E-mail address of customer service")
+set(TIDE7_SUPPORT_QQ "0000000000" CACHE STRING "QQ number of customer service")
+set(TIDE7_SUPPORT_WECHAT "0.example" CACHE STRING "WeChat account of customer service")

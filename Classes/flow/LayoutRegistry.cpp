@@ -28,8 +28,6 @@ constexpr ScreenRow kScreens[] = {
     {LAYOUT_ID_TASK_TOTAL, "TaskTotalLayer", Loader<TaskTotalLayer>::loader, false},
     {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
     {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
-    {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
-    {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
     {LAYOUT_ID_SETTING, "SettingLayer", Loader<SettingLayer>::loader, true},
     {LAYOUT_ID_TOP, "TopLayer", Loader<TopLayer>::loader, true},
     {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},

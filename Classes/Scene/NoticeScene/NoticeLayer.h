@@ -2,17 +2,18 @@
 
 #include "util/LayoutBuilderUtil.h"
 #include "widgets/DialogLayer.h"
+#include "widgets/Ui.h"
 
 namespace tide7 {
 
-class Menu;
 class ScrollView;
 struct DailyTaskDomain;
-struct NoticeDomain;
 
 // The battle's board: the server's announcements with the choice of portrait on one tab, today's tasks on the other.
 class NoticeLayer : public LayoutScreen<NoticeLayer, DialogLayer> {
 public:
+    static constexpr Pictures pictures{"images/Scene/NoticeScene/"};
+
     void bindLayout(Layout& layout) override;
     void layoutLoaded() override;
     void onEnter() override;
@@ -25,10 +26,10 @@ public:
     void initDailyTaskPage(bool visible);
 
     void mf_closeCallBack();
-    void mf_noticeCallBack();
-    void mf_dailyTaskCallBack();
-    void mf_leftChangeNotice();
-    void mf_rightChangeNotice();
+    void mf_noticeCallBack() { showTab(Tab::Notices); }
+    void mf_dailyTaskCallBack() { showTab(Tab::DailyTasks); }
+    void mf_leftChangeNotice() { showNotice(noticeIndex - 1); }
+    void mf_rightChangeNotice() { showNotice(noticeIndex + 1); }
     void mf_clickHeadImageCallBack();
     void mf_changeHeadImageCallBack();
     void mf_getAwardedCallBack(MenuItem* sender);
@@ -38,13 +39,17 @@ private:
     enum class Tab { Notices, DailyTasks };
     static constexpr int kMale = 1;
     static constexpr int kFemale = 2;
+    static constexpr Size kPageSize{700, 350};
+    static constexpr int kPagePriority = -998;
+    static constexpr int kPageButtonPriority = -999;
 
+    static MenuItem* wordButton(Sprite* word, MenuCallback callback);
     void showTab(Tab tab);
     ScrollView* addPage();
     // Builds from the bottom up, and answers the height.
     float fillNoticePage(Node* page, const NoticeDomain& notice);
     void buildHeadChoice();
-    void showHeadChoice();
+    void chooseHead(int choice);
     Node* createTaskCard(const DailyTaskDomain& task);
 
     WeakPtr<Node> bgNode, adaptNode, contentNode, headBox, goldBox;

@@ -29,11 +29,11 @@ private:
     void buildPayNotice();
     void addFrame(float height);
 
-    // These go down the frame: each takes the y at which to start, and answers where it ended.
-    float addTitle(const std::string& title, float drop);
-    float addLine(float top);
-    float addContactRows(float top);
-    void addOkButton(float top);
+    // These go down the frame, each below the y that it is given. A float answer is the y at which one ended.
+    float addTitle(const std::string& text, float drop);
+    Node* addLine(float above);
+    float addContactRows(float above);
+    void addOkButton(float above);
 
     ServiceType serviceType = ServiceType_Contact;
     std::string tipText;

@@ -49,12 +49,14 @@ private:
         WeakPtr<Node> litTrack;
     };
 
+    // Closes the gaps that hidden buttons leave.
+    void centerButtonRow();
     // Plays the exit animation, and then does `last`.
     void leave(TimerCallback last);
 
     WeakPtr<Node> my_Node, settingMask, settingBg;
     WeakPtr<Menu> settingMenu;
-    WeakPtr<MenuItem> btn_ActiveCode, btn_BackMenu, btn_Feedback;
+    WeakPtr<MenuItem> btn_ActiveCode, btn_Help, btn_BackMenu, btn_Feedback;
     WeakPtr<Node> text_Active, text_BackMenu, text_About;
     Switch music, sound, effect;
 };

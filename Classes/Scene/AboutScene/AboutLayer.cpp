@@ -1,0 +1,118 @@
+#include "Scene/AboutScene/AboutLayer.h"
+
+#include "Scene/MainMenuScene/MainMenuLayer.h"
+#include "engine/scene/Director.h"
+#include "util/AdSlot.h"
+#include "util/GameTools.h"
+#include "util/SupportContacts.h"
+#include "widgets/Ui.h"
+
+namespace tide7 {
+namespace {
+
+constexpr AdSlot kAdSlot{"ad10"};
+
+std::string versionText() {
+    const bool namesChannel = global().shopEditionFlag || global().isChannel({"sorvani", "20399", "pendo", "ios"});
+    if (isChinese() && !namesChannel) return Interface::callPlatformFunction("getVersion");
+    const std::string number = Interface::callPlatformFunction("getVersionNumber");
+    return "V" + number + "(" + Interface::callPlatformFunction("getChannel") + ")";
+}
+
+void raiseLine(Node* caption, Node* value, float by) {
+    for (Node* part : {caption, value}) part->setY(part->y() + by);
+}
+
+}  // namespace
+
+void AboutLayer::bindLayout(Layout& layout) {
+    layout.member("AboutBg", AboutBg);
+    layout.member("title_ribbon", title_ribbon);
+    layout.member("logo", logo);
+    layout.member("infoNode", infoNode);
+    layout.member("btn_Back", btn_Back);
+    layout.member("btn_camera", btn_camera);
+    layout.member("labelVersion", labelVersion);
+    layout.member("labelTel", labelTel);
+    layout.member("labelEmail", labelEmail);
+    layout.member("Labelstatement", Labelstatement);
+    layout.member("title_1", title_1);
+    layout.member("title_2", title_2);
+    layout.member("title_3", title_3);
+    layout.member("title_4", title_4);
+    layout.button(calls<&AboutLayer::btn_BackCallBack>(this));
+    layout.button(calls<&AboutLayer::btn_cameraCallBack>(this));
+}
+
+void AboutLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
+    if (const char* file = MainMenuLayer::editionLogo())
+        logo->setPicture(Pictures{"images/Scene/MainMenuScene/"}.path(file));
+    title_1->setText(dictText("about_version"));
+    title_2->setText(dictText("about_credits"));
+    title_3->setText(dictText("about_contact"));
+    showEditionLines();
+
+    btn_camera->setVisible(false);
+    GameTools::scaleFullScreen(AboutBg);
+    for (Node* node : std::initializer_list<Node*>{infoNode, title_ribbon, btn_Back, btn_camera}) {
+        GameTools::scaleFitInScreen_Child(node);
+    }
+    labelVersion->setText(versionText());
+}
+
+void AboutLayer::showEditionLines() {
+    const std::string& channel = global().channel;
+    if (global().shopEditionFlag || channel == "sorvani") {
+        showNameLine("about_gameCaption", "about_game");
+        // The game's name comes first here.
+        raiseLine(title_1, labelVersion, -41);
+        raiseLine(title_3, labelTel, -42);
+        raiseLine(title_4, labelEmail, 83);
+        showStatement(20);
+    } else if (channel == "20399") {
+        showNameLine("about_companyCaption", "about_company");
+        showStatement(22);
+    } else if (!isChinese()) {
+        if (channel == "ios") labelTel->setText(support::kEmail);
+    } else if (channel == "sorvanib") {
+        showNameLine("about_companyCaption", "about_partnerCompany");
+        showStatement(22);
+    } else {
+        showNameLine("about_companyCaption", "about_company");
+    }
+}
+
+void AboutLayer::showNameLine(const char* caption, const char* name) {
+    labelTel->setText(support::kPhone);
+    title_4->setText(dictText(caption));
+    labelEmail->setText(dictText(name));
+    labelEmail->setFontSize(22);
+}
+
+void AboutLayer::showStatement(float fontSize) {
+    Labelstatement->setDimensions(485);
+    Labelstatement->setFontSize(fontSize);
+    Labelstatement->setVisible(true);
+}
+
+void AboutLayer::onEnter() {
+    kAdSlot.show();
+    Layer::onEnter();
+}
+
+void AboutLayer::onExit() {
+    kAdSlot.hide();
+    Layer::onExit();
+}
+
+void AboutLayer::btn_BackCallBack() {
+    Director::instance()->popScene();
+}
+
+bool AboutLayer::backPressed() {
+    btn_BackCallBack();
+    return true;
+}
+
+}  // namespace tide7

@@ -1,0 +1,201 @@
+#include "Scene/NoticeScene/NoticeLayer.h"
+
+#include "Scene/GameScene/TopLayer.h"
+#include "engine/core/Files.h"
+#include "engine/ui/ScrollView.h"
+#include "util/AdSlot.h"
+#include "util/DBTools.h"
+#include "util/GameTools.h"
+#include "util/WebAddress.h"
+
+namespace tide7 {
+namespace {
+
+constexpr AdSlot kAdSlot{"ad11"};
+constexpr int kTagWord = 1;
+constexpr int kTagTick = 10;
+constexpr float kGap = 10;
+
+void dressTab(MenuItem* tab, const std::string& word, bool chosen) {
+    tab->setZ(chosen ? 2 : 1);
+    tab->setEnabled(!chosen);
+    tab->removeChildByTag(kTagWord);
+    tab->add(NoticeLayer::pictures.localised().sprite(word + (chosen ? "Down.png" : "Up.png")))
+        .centered()
+        .tag(kTagWord);
+}
+
+MenuItem* arrowButton(bool pointsRight, MenuCallback callback) {
+    const auto face = [pointsRight](const char* file) {
+        Sprite* arrow = NoticeLayer::pictures.sprite(file);
+        arrow->setFlippedX(pointsRight);
+        return arrow;
+    };
+    return MenuItem::create(face("arrowUp.png"), face("arrowDown.png"), face("arrowDisable.png"), std::move(callback));
+}
+
+MenuItem* checkBox(MenuCallback callback) {
+    MenuItem* box = Pictures{"images/Scene/TipSelectScene/"}.scalingButton("checkbox.png", 0.9f, std::move(callback));
+    box->add(Pictures{"images/Scene/SelectScene/"}.sprite("tick_select.png")).centered().tag(kTagTick);
+    return box;
+}
+
+}  // namespace
+
+MenuItem* NoticeLayer::wordButton(Sprite* word, MenuCallback callback) {
+    MenuItem* button = Pictures{"ui/res/common/"}.button("lButton_up.png", "lButton_down.png", std::move(callback));
+    button->add(word).centered();
+    return button;
+}
+
+void NoticeLayer::bindLayout(Layout& layout) {
+    layout.member("bgNode", bgNode);
+    layout.member("adaptNode", adaptNode);
+    layout.member("contentNode", contentNode);
+    layout.member("headBox", headBox);
+    layout.member("goldBox", goldBox);
+    layout.member("btn_close", btn_close);
+    layout.member("btn_notice", btn_notice);
+    layout.member("btn_task", btn_task);
+    layout.button("btn_closeCallBack", calls<&NoticeLayer::mf_closeCallBack>(this));
+    layout.button("btn_noticeCallBack", calls<&NoticeLayer::mf_noticeCallBack>(this));
+    layout.button("btn_taskCallBack", calls<&NoticeLayer::mf_dailyTaskCallBack>(this));
+}
+
+void NoticeLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
+    GameTools::scaleFullScreen(bgNode);
+    GameTools::scaleFitInScreen_Child(adaptNode);
+    showChangeNoticeMenu();
+    initNoticePage();
+    initDailyTaskPage(false);
+    showTab(Tab::Notices);
+}
+
+void NoticeLayer::onEnter() {
+    kAdSlot.show();
+    DialogLayer::onEnter();
+}
+
+void NoticeLayer::onExit() {
+    kAdSlot.hide();
+    DialogLayer::onExit();
+}
+
+void NoticeLayer::mf_closeCallBack() {
+    removeFromParent();
+}
+
+bool NoticeLayer::backPressed() {
+    mf_closeCallBack();
+    return true;
+}
+
+void NoticeLayer::showTab(Tab tab) {
+    const bool notices = tab == Tab::Notices;
+    dressTab(btn_notice, "noticeWord", notices);
+    dressTab(btn_task, "dailyTaskWord", !notices);
+    if (noticeScrollView) noticeScrollView->setVisible(notices);
+    if (noNoticeLabel) noNoticeLabel->setVisible(notices);
+    noticeArrowMenu->setVisible(notices && noticeScrollView);
+    headBox->setVisible(notices);
+    dailyScrollView->setVisible(!notices);
+    goldBox->setVisible(!notices);
+}
+
+ScrollView* NoticeLayer::addPage() {
+    ScrollView* page = contentNode->add(ScrollView::create(kPageSize, ScrollView::Direction::Vertical)).at(20, 13);
+    page->setTouchPriority(kPagePriority);
+    return page;
+}
+
+void NoticeLayer::showChangeNoticeMenu() {
+    const float y = contentNode->height() / 2;
+    leftArrowItem = place(arrowButton(false, calls<&NoticeLayer::mf_leftChangeNotice>(this))).at(15, y);
+    rightArrowItem =
+        place(arrowButton(true, calls<&NoticeLayer::mf_rightChangeNotice>(this))).at(contentNode->width() - 15, y);
+    noticeArrowMenu = contentNode->add(Menu::create(leftArrowItem, rightArrowItem), 1);
+}
+
+void NoticeLayer::initNoticePage() {
+    showNotice(0);
+    if (!global().isZhongDong) buildHeadChoice();
+}
+
+void NoticeLayer::showNotice(int index) {
+    const std::vector<NoticeDomain>& notices = player().gameNotices;
+    if (noticeScrollView) noticeScrollView->removeFromParent();
+    if (index < 0 || index >= std::ssize(notices)) {
+        noNoticeLabel = contentNode->add(plainLabel(dictText("notice_none"), 23)).centered();
+        noticeArrowMenu->setVisible(false);
+        return;
+    }
+
+    noticeIndex = index;
+    noticeScrollView = addPage();
+    noticeScrollView->setContentSize({kPageSize.width, fillNoticePage(noticeScrollView->container(), notices[index])});
+    noticeScrollView->scrollToTop();
+    leftArrowItem->setEnabled(index > 0);
+    rightArrowItem->setEnabled(index + 1 < std::ssize(notices));
+}
+
+float NoticeLayer::fillNoticePage(Node* page, const NoticeDomain& notice) {
+    float top = 0;
+    const auto stack = [&](Node* part) {
+        place(part).anchor(0.5f, 0).at(kPageSize.width / 2, top);
+        top += part->height() * part->scale();
+    };
+
+    if (!notice.link.empty()) {
+        Sprite* word = Pictures{"images/Word/"}.localised().sprite("link_detail.png");
+        stack(addButton(page, wordButton(word, calls<&NoticeLayer::noticeLinkFunc>(this)), kPageButtonPriority));
+    }
+    top += kGap;
+    stack(page->add(wrappedLabel(notice.content, 26, {580, 0})));
+    top += kGap;
+    stack(page->add(plainLabel(notice.title, 28, {153, 255, 0}, kPageSize.width)));
+    top += kGap;
+
+    // The picture may still be on its way.
+    const std::string file = noticeImagePath(notice.bulltinImage);
+    if (Sprite* picture = !file.empty() && files::exists(file) ? Sprite::tryCreate(file) : nullptr) {
+        stack(page->add(picture).scale(kPageSize.width / picture->width()));
+    }
+    return top;
+}
+
+void NoticeLayer::buildHeadChoice() {
+    const float w = headBox->width();
+    const float middle = headBox->height() / 2;
+    headBox->add(pictures.localised().sprite("changeHeadTitle.png")).at(0.2f * w, middle);
+    headBox->add(Sprite::createWithFrameName("head010.png")).at(0.33f * w, middle);
+    headBox->add(Sprite::createWithFrameName("female_head011.png")).at(0.6f * w, middle);
+
+    const MenuCallback tick = calls<&NoticeLayer::mf_clickHeadImageCallBack>(this);
+    headItemMale = place(checkBox(tick)).at(0.5f * w - 60, middle - 10);
+    headItemFemale = place(checkBox(tick)).at(0.68f * w, middle - 10);
+    MenuItem* change = wordButton(pictures.localised().sprite("changeHeadImage.png"),
+                                  calls<&NoticeLayer::mf_changeHeadImageCallBack>(this));
+    change->setPosition(0.85f * w, middle - 10);
+    headBox->addChild(Menu::create(headItemMale, headItemFemale, change));
+    chooseHead(global().headPortrait == kMale ? kMale : kFemale);
+}
+
+void NoticeLayer::chooseHead(int choice) {
+    headChoice = choice;
+    headItemMale->childByTag(kTagTick)->setVisible(choice == kMale);
+    headItemFemale->childByTag(kTagTick)->setVisible(choice == kFemale);
+}
+
+void NoticeLayer::mf_clickHeadImageCallBack() {
+    chooseHead(headChoice == kMale ? kFemale : kMale);
+}
+
+void NoticeLayer::mf_changeHeadImageCallBack() {
+    global().headPortrait = headChoice;
+    DBTools::saveToDB(DB_ID_HEAD_PORTRAIT, headChoice);
+    if (TopLayer* hud = global().topLayer) hud->initHeadPortrait();
+    removeFromParent();
+}
+
+}  // namespace tide7
