@@ -108,9 +108,10 @@ void Driver::listen() {
         hostCalls_.emplace(name, argument);
         print(joined("host " + name, argument));
     });
-    Interface::setHost([this](const std::string& name, const std::string& argument) {
+    // Not through `game_`, which is already null when the closing game makes its last calls.
+    Interface::setHost([this, &answers = game_->answers()](const std::string& name, const std::string& argument) {
         // A monkey that could quit would end most runs early.
-        return monkeyPlays_ && name == "exitGame" ? "" : game_->answers().answer(name, argument);
+        return monkeyPlays_ && name == "exitGame" ? "" : answers.answer(name, argument);
     });
     http::awaitRepliesFrom(game_->answers().servicesUrl());
     http::setListener([this](const http::Request& request) { print(joined("http " + request.url, request.body)); });
