@@ -175,7 +175,8 @@ void SmallGame::crossSea(int lane, float wait) {
     const Point from = middle * 2 - to;
 
     boss->setFlippedY(rightward);
-    healthBar->parent()->setPosition(boss->width() / 2, rightward ? 0 : boss->height());
+    // The boss is upside down on its way to the right, and its bar must not be.
+    place(healthBar->parent()).at(boss->width() / 2, rightward ? 0 : boss->height()).rotation(rightward ? 180 : 0);
     place(boss.get())
         .at(from)
         .rotation(GameTools::getR(from, to))

@@ -106,8 +106,9 @@ TEST_F(Battle, EverySpawnedFishHasAPlaceASizeAndAScore) {
 TEST_F(Battle, ARefusedLaserShotLeavesTheCannonFree) {
     Cannon::s_cannon->handoffLaser(global().topLayer->bottomNode);
     ASSERT_TRUE(within(5, [] { return global().currentProp == msgType_Laser; }));
-    Cannon::prepareUnFinish();
-    ASSERT_TRUE(play("tap 480 360"));
+    // Too low for the cannon.
+    GameLayer::addBulletByMsg(msgType_Laser, {900, 0});
+    driver->step();
     EXPECT_FALSE(global().laserFiring);
 }
 
