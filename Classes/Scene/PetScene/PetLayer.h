@@ -1,20 +1,23 @@
 #pragma once
 
-#include "util/LayoutBuilderUtil.h"
-#include "util/MessageQueue.h"
+#include "Scene/PetScene/PetScreen.h"
 
 namespace tide7 {
 
-// The pet screen, pushed over a battle: buying, feeding and choosing a pet.
-class PetLayer : public LayoutScreen<PetLayer> {
+// The pet screen, pushed over a battle: the pets stand side by side.
+class PetLayer : public PetScreen {
 public:
     static inline MessageQueue* const msgQueue = queues::pet;
 
+    static PetLayer* create() { return make<PetLayer>(); }
+
     PetLayer();
 
-    void bindLayout(Layout& layout) override;
-    void layoutLoaded() override;
-    bool backPressed() override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void arrangeCard(PetCard* card, int row) override;
 };
 
 }  // namespace tide7
