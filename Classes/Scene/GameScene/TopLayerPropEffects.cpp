@@ -33,9 +33,9 @@ void TopLayer::popupWarnDialog(PropWarning kind) {
                    .at(bottomNode->width() / 2 - 95, bottomNode->height() + 10)
                    .run(moveBy(2, {0, 50}))
                    .run(delay(4), [this] { cleanWarnDialog(); });
-    warnNode->add(outlinedLabel(dictText(kKeys.at(static_cast<int>(kind))), 22, {255, 127, 0}))
-        .centered()
-        .run(delay(2.5f), fadeOut(1.5f));
+    Node* shade = kArt.sprite("warnBg.png");
+    Node* text = plainLabel(dictText(kKeys.at(static_cast<int>(kind))), 22, {255, 127, 0});
+    for (Node* part : {shade, text}) warnNode->add(part).centered().run(delay(2.5f), fadeOut(1.5f));
 }
 
 void TopLayer::cleanWarnDialog() {

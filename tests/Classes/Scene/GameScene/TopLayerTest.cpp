@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/GameScene/SmallGame.h"
+#include "Scene/PetScene/Pet.h"
+#include "Scene/TeachScene/OptionalGuideManager.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/core/Clock.h"
 #include "objects/Cannon.h"
@@ -173,7 +176,7 @@ TEST_F(HudTest, PickUpsGoOnAfterARentedCannonIsRestored) {
     global().speCannonKind = CannonType_SpeBouncy;
     global().speCannonSeconds[2] = 100;
     for (int pickUp = 0; pickUp < 2; ++pickUp) TopLayer::msgQueueCache->post(msgType_Torpedo);
-    driver->wait(1);
+    driver->wait(2);
     EXPECT_EQ(TopLayer::msgQueueCache->size(), 1);
     ASSERT_TRUE(play("tap 480 400"));
     EXPECT_TRUE(within(10, [] { return TopLayer::msgQueueCache->size() == 0; }));
@@ -264,6 +267,16 @@ TEST_F(HudTest, LateMessagesFindNoMatchAndNoGoods) {
     EXPECT_EQ(findNode<TipLayer>(), nullptr);
     send(msgType_PostScoreOk);
     EXPECT_NE(findNode<TipLayer>(), nullptr);
+}
+
+TEST_F(HudTest, TheSecondPetsHintIsNotTakenForTheTaskPanel) {
+    enter();
+    for (int id = 1; AchieveManager::instance()->getTotalCompleteAchievePoint() < 200; ++id) {
+        AchieveManager::instance()->completeAchieve(id);
+        AchieveManager::instance()->getAchieveReward(id);
+    }
+    ASSERT_TRUE(within(40, [] { return OptionalGuideManager::instance()->isTipComplete(5); }));
+    EXPECT_NE(hud()->petNode->tag(), 102);
 }
 
 TEST_F(HudTest, EveryFourthPauseShowsTheSecondAdvert) {
