@@ -9,7 +9,10 @@ namespace tide7 {
 namespace {
 
 std::string pathOf(std::string_view folder, std::string_view file, bool localised = false) {
-    return std::string(folder).append(localised && !isChinese() ? "en/" : "").append(file);
+    std::string path = std::string(folder).append(file);
+    // The English twin lies beside its original, also when `file` starts with a folder.
+    if (localised && !isChinese()) path.insert(path.rfind('/') + 1, "en/");
+    return path;
 }
 
 std::string existingOr(std::string path, std::string_view kind, const char* standIn) {

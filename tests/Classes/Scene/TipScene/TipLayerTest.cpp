@@ -1,0 +1,221 @@
+#include "Scene/TipScene/TipLayer.h"
+
+#include "Scene/DailyScene/DailyManager.h"
+#include "Scene/GameScene/TopLayer.h"
+#include "Scene/ShopScene/ShopManager.h"
+#include "Scene/TaskScene/TaskManager.h"
+#include "Scene/TaskScene/TaskRookieManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "tests/driver/GameTest.h"
+#include "util/GameData.h"
+#include "util/Global.h"
+
+namespace tide7 {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Opening {
+    TIP_TYPE kind;
+    int value = -1;
+    const char* first = "";
+    const char* second = "";
+    const char* third = "";
+};
+
+// The loaded game, on an empty scene.
+class TipLayerTest : public GameTest {
+protected:
+    void start(const std::string& options = "") {
+        launch("--row 1301=1 --answer startPay=ok " + options);
+        ASSERT_TRUE(play("until MainMenuLayer 30\nwait 1"));
+        Director::instance()->replaceScene(Scene::create());
+        driver->step(2);
+    }
+    // Waits until it can be used.
+    WeakPtr<TipLayer> open(const Opening& how) {
+        const WeakPtr<TipLayer> dialog =
+            TipLayer::createLayer(how.kind, true, how.value, how.first, how.second, how.third);
+        Director::instance()->runningScene()->addChild(dialog, TipLayer::kZ);
+        driver->wait(0.6);
+        return dialog;
+    }
+    static bool isEnabled(std::string_view button) {
+        return static_cast<MenuItem*>(findNodes(button).at(0))->isEnabled();
+    }
+};
+
+class EveryDialog : public TipLayerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryDialog, OpensWithNothingMissingAndGivesItsPriorityBack) {
+    start(std::string("--lang ") + GetParam());
+    player().menuNotices = player().gameNotices;
+    for (const int day : {1, 2, 3, 4, 5}) DailyManager::instance()->changeState(day, DayState_Missed);
+    TaskManager::instance()->curTask = *TaskManager::instance()->getTaskDomainByID(2);
+    TaskRookieManager* novice = TaskRookieManager::instance();
+    novice->curTask = *novice->getTaskByID(2);
+    novice->morrowTask = *novice->getTaskByID(4);
+
+    std::vector<Opening> openings = {
+        {TIP_TYPE_ACTIVE_CODE},
+        {TIP_TYPE_MORE_MENU},
+        {TIP_TYPE_NOTICE_BOARD, 1, "menu"},
+        {TIP_TYPE_LACK_DIAMOND_BUY},
+        {TIP_TYPE_MESSAGE, 0, "75000"},
+        {TIP_TYPE_TASK, awardCode(AwardType_Coin, 5000), "complete"},
+        {TIP_TYPE_TASK, awardCode(AwardType_SeaHorse, 2), "ingProp"},
+        {TIP_TYPE_ADD_COIN, 200},
+        {TIP_TYPE_DAILY_REMEDY},
+        {TIP_TYPE_COMING_SOON},
+        {TIP_TYPE_ROOKIE_TASK, 2, "complete"},
+        {TIP_TYPE_ROOKIE_TASK, 3, "ing"},
+        {TIP_TYPE_ROOKIE_MORROW, 4, "ing"},
+        {TIP_TYPE_SIREN_TASK, 1, "complete"},
+        {TIP_TYPE_NEW_VERSION},
+        {TIP_TYPE_TEACH_ASK},
+        {TIP_TYPE_REGISTER},
+        {TIP_TYPE_BATTLE_REPORT},
+        {TIP_TYPE_POST_FAILED},
+        {TIP_TYPE_BATTLE_INFO},
+        {TIP_TYPE_BATTLE_COST},
+        {TIP_TYPE_WAIT},
+    };
+    for (const int value : {0, 1, 2, 3}) openings.push_back({TIP_TYPE_LACK_GOTO, value});
+    for (const int value : {0, 1, 2, 3}) openings.push_back({TIP_TYPE_FREE_COIN, value});
+    for (const int value : {0, 1, 4, 5, 6, 7, 8}) openings.push_back({TIP_TYPE_LACK_BUY, value, "50", "6", "5"});
+
+    const int priority = DialogLayer::touchProperty;
+    for (const Opening& opening : openings) {
+        const WeakPtr<TipLayer> dialog = open(opening);
+        ASSERT_TRUE(dialog) << opening.kind;
+        dialog->removeFromParent();
+        EXPECT_EQ(DialogLayer::touchProperty, priority) << opening.kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryDialog, testing::Values("en", "zh"));
+
+TEST_F(TipLayerTest, SharesAScreenshotAndGoesBack) {
+    drawing = true;
+    start("--switch isShowWaiLian=1");
+    Scene* scene = Director::instance()->runningScene();
+    global().replaceScreenShotScene({scene});
+    ASSERT_TRUE(play("until TipLayer\nwait 0.6\ntap screenShotShareFunc\ntap screenShotBackFunc\nwait 0.1"));
+    EXPECT_THAT(transcript, Contains(HasSubstr("host showMessage Save photos to ")));
+    EXPECT_THAT(transcript, Contains(testing::ContainsRegex("host openUmengShare .*imgPath.*messageInfo")));
+    EXPECT_EQ(Director::instance()->runningScene(), scene);
+}
+
+TEST_F(TipLayerTest, PaysForTheOfferedPackAndForNoOther) {
+    start();
+    const auto payment = [this](const Opening& offer) {
+        transcript.clear();
+        open(offer);
+        EXPECT_TRUE(play("tap btn_okCallBack"));
+        const auto found =
+            std::ranges::find_if(transcript, [](auto& line) { return line.starts_with("host startPay"); });
+        return found == transcript.end() ? "" : found->substr(std::size("host startPay"));
+    };
+    EXPECT_EQ(payment({TIP_TYPE_LACK_BUY, TipLayer::Lack_Diamond, "50"}), "");
+    EXPECT_EQ(payment({TIP_TYPE_LACK_BUY, TipLayer::Lack_Diamond, "50", "6", "6"}), "6");
+    EXPECT_EQ(payment({TIP_TYPE_LACK_BUY, TipLayer::Lack_Coin}), "3");
+    EXPECT_EQ(payment({TIP_TYPE_FREE_COIN, 3}), "23");
+    player().appDomain.setPlatform("ios");
+    EXPECT_EQ(payment({TIP_TYPE_LACK_BUY, TipLayer::Lack_Coin}),
+              ShopManager::instance()->getShopDomainByPayId(BuyType_CoinPack3)->identifier);
+}
+
+TEST_F(TipLayerTest, BuysAPropWithTheLastDiamondsAndThenOffersMore) {
+    start("--row 314=1");
+    player().diamondCount =
+        ShopManager::getShopDomainByValue(ShopManager::instance()->propMap, AwardType_Star)->diamondPrice;
+    const int stars = player().starCount;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        open({TIP_TYPE_LACK_BUY, TipLayer::Lack_Star});
+        ASSERT_TRUE(play("tap btn_okCallBack"));
+    }
+    EXPECT_EQ(player().starCount, stars + 1);
+    EXPECT_EQ(player().diamondCount, 0);
+    EXPECT_TRUE(showsText("Not enough diamonds"));
+}
+
+TEST_F(TipLayerTest, TheToastOfFreeCoinsClosesItself) {
+    start("--row 314=1");
+    const WeakPtr<TipLayer> toast = open({TIP_TYPE_ADD_COIN, 200});
+    driver->wait(2.3);
+    EXPECT_TRUE(toast);
+    driver->wait(0.2);
+    EXPECT_FALSE(toast);
+}
+
+TEST_F(TipLayerTest, DoublesATaskAwardOnlyForItsPrice) {
+    const struct {
+        AwardType kind;
+        int amount, price;
+    } prices[] = {{AwardType_Coin, 999, 0}, {AwardType_Star, 3, 24}, {AwardType_Conch, 3, 18}, {AwardType_Bait, 3, 0}};
+    for (const auto& row : prices) EXPECT_EQ(TipLayer::taskGetDoubleAwardDiamondCount(row.kind, row.amount), row.price);
+
+    start("--row 304=0 --row 306=4");
+    const WeakPtr<TipLayer> card = open({TIP_TYPE_TASK, awardCode(AwardType_Coin, 5000), "complete"});
+    ASSERT_TRUE(play("tap taskDoubleGetAwardFunc\nexpect row 304 0"));
+    ASSERT_TRUE(card);
+    player().diamondCount = 5;
+    ASSERT_TRUE(play("tap taskDoubleGetAwardFunc\nexpect row 304 10000\nexpect row 306 0"));
+    EXPECT_FALSE(card);
+}
+
+TEST_F(TipLayerTest, PagesThroughNoticesAndOpensOnlyWebLinks) {
+    start();
+    player().menuNotices.assign(2, {});
+    player().menuNotices[0].link = "file:///etc/passwd";
+    player().menuNotices[1].link = "https://example.com/news";
+    open({TIP_TYPE_NOTICE_BOARD, 1, "menu"});
+    EXPECT_FALSE(isEnabled("noticeRightFunc"));
+    ASSERT_TRUE(play("tap noticeLeftFunc\ntap noticeLinkFunc"));
+    EXPECT_FALSE(isEnabled("noticeLeftFunc"));
+    EXPECT_FALSE(driver->hostWasCalled("openUrl"));
+    EXPECT_TRUE(play("tap noticeRightFunc\ntap noticeLinkFunc\nexpect host openUrl https://example.com/news"));
+}
+
+TEST_F(TipLayerTest, TheReportSavesABestAndCountsUpToIt) {
+    start();
+    global().rankingClosed = true;
+    player().dataValue = 12345;
+    open({TIP_TYPE_BATTLE_REPORT});
+    EXPECT_EQ(driver->row(322), "12345");
+    EXPECT_FALSE(showsText("12345"));
+    EXPECT_FALSE(findNode("btn_againstCallBack"));
+    EXPECT_TRUE(play("until btn_againstCallBack 1.2\nexpect text 12345"));
+}
+
+TEST_F(TipLayerTest, FightingAgainCostsTenDiamondsOrOffersARealPack) {
+    start("--row 314=1 --row 306=9");
+    const WeakPtr<TipLayer> report = open({TIP_TYPE_BATTLE_REPORT});
+    ASSERT_TRUE(play("tap btn_againstCallBack\nwait 0.6\ntap btn_okCallBack\nexpect host startPay 5"));
+    ASSERT_TRUE(report);
+
+    player().diamondCount = 10;
+    while (TopLayer::msgQueue->pop()) continue;
+    ASSERT_TRUE(play("tap btn_againstCallBack"));
+    EXPECT_FALSE(report);
+    EXPECT_TRUE(global().worldFight);
+    EXPECT_EQ(TopLayer::msgQueue->pop().value().getCount(), -10);
+}
+
+TEST_F(TipLayerTest, NothingWaitsForARequestThatIsNotSent) {
+    start();
+    global().canNetLogic = 0;
+    const WeakPtr<TipLayer> form = open({TIP_TYPE_REGISTER});
+    ASSERT_TRUE(play("type Ann\ntap openIphoneboardCallBack\ntype 13800138000\ntap btn_okCallBack"));
+    EXPECT_THAT(transcript, Contains(HasSubstr("No network")));
+    EXPECT_THAT(transcript, Not(Contains(HasSubstr("action_register"))));
+    EXPECT_TRUE(form);
+    EXPECT_EQ(findNodes("TipLayer").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tide7
