@@ -1,6 +1,8 @@
 #include "Scene/NoticeScene/NoticeLayer.h"
 
 #include "Scene/GameScene/TopLayer.h"
+#include "Scene/TaskScene/DailyTaskList.h"
+#include "Scene/TaskScene/DailyTaskManager.h"
 #include "engine/core/Files.h"
 #include "engine/ui/ScrollView.h"
 #include "util/AdSlot.h"
@@ -101,6 +103,18 @@ void NoticeLayer::showTab(Tab tab) {
     headBox->setVisible(notices);
     dailyScrollView->setVisible(!notices);
     goldBox->setVisible(!notices);
+}
+
+void NoticeLayer::initDailyTaskPage(bool visible) {
+    const std::string word = Pictures{"images/Scene/AchievementScene/"}.localised().path("text_getReward.png");
+    const MenuCallback claim = calls<&NoticeLayer::mf_getAwardedCallBack>(this);
+    dailyScrollView = contentNode->add(createDailyTaskList(word, claim)).visible(visible);
+}
+
+void NoticeLayer::mf_getAwardedCallBack(MenuItem* sender) {
+    DailyTaskManager::instance()->getDaliyTaskAward(sender->tag());
+    dailyScrollView->removeFromParent();
+    initDailyTaskPage(true);
 }
 
 ScrollView* NoticeLayer::addPage() {

@@ -7,7 +7,6 @@
 namespace tide7 {
 
 class ScrollView;
-struct DailyTaskDomain;
 
 // The battle's board: the server's announcements with the choice of portrait on one tab, today's tasks on the other.
 class NoticeLayer : public LayoutScreen<NoticeLayer, DialogLayer> {
@@ -50,7 +49,6 @@ private:
     float fillNoticePage(Node* page, const NoticeDomain& notice);
     void buildHeadChoice();
     void chooseHead(int choice);
-    Node* createTaskCard(const DailyTaskDomain& task);
 
     WeakPtr<Node> bgNode, adaptNode, contentNode, headBox, goldBox;
     WeakPtr<MenuItem> btn_close, btn_notice, btn_task;

@@ -59,7 +59,7 @@ Node* createPanel(int id, const MenuCallback& onTap, std::string_view text, int 
     const _orbTuoyuanConfig orbit{{width / 2, height / 2 - 7}, radius * std::sqrt(2.0f), radius};
     panel->add(ParticleFactory::getTaskAwardParticle()).run(forever(OrbTuoyuanBy::actionWithDuration(1.5f, orbit)));
     coverWithButton(panel, onTap).tag(kTagPanelButton);
-    panel->add(outlinedLabel(text, 19, kWhite, width - 14)).at(width / 2 - 2, 12).tag(labelTag);
+    panel->add(outlinedLabel(text, 19, kWhite, width - 22)).at(width / 2 - 2, 12).tag(labelTag);
     return panel;
 }
 

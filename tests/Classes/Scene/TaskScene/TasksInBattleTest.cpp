@@ -1,0 +1,92 @@
+#include "Scene/GameScene/TopLayer.h"
+#include "Scene/TaskScene/TaskManager.h"
+#include "Scene/TaskScene/TaskRookieManager.h"
+#include "tests/Classes/SeaTest.h"
+#include "tests/driver/SceneSearch.h"
+
+namespace tide7 {
+namespace {
+
+class TasksInBattle : public SeaTest {
+protected:
+    // Without the novice's panels, whose buttons have the same name as the timed task's.
+    void enterAsVeteran(const std::string& arguments = "") {
+        enter("--row 523=1 --row 538=1 --row 306=25 " + arguments);
+        ASSERT_TRUE(play("wait 1"));
+    }
+
+    static TaskDomain& task() { return TaskManager::instance()->curTask; }
+};
+
+TEST_F(TasksInBattle, AnOfferIsTakenOnceAndCanBeExchangedForADiamond) {
+    enterAsVeteran();
+    ASSERT_TRUE(play("tap taskBtnCallBack\ntap taskBtnCallBack\nuntil TaskTotalLayer\nwait 1"));
+    EXPECT_EQ(findNodes("TaskTotalLayer").size(), 1u);
+    EXPECT_TRUE(showsText(task().description));
+
+    task().progress = -1;
+    ASSERT_TRUE(play("tap taskResetFunc\nwait 1.5"));
+    EXPECT_EQ(player().diamondCount, 24);
+    EXPECT_EQ(std::tuple(task().status, task().progress), std::tuple(TaskStatus_Doing, 0));
+    EXPECT_EQ(findNodes("taskingShowAwardCallBack").size(), 1u);
+}
+
+TEST_F(TasksInBattle, ResetSparesATaskThatWasCompletedBehindTheDialog) {
+    enterAsVeteran("--row 0=111 --row 2=1 --row 4=100");
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nwait 0.5"));
+    TaskManager::instance()->useProp(AwardType_Star);
+    ASSERT_TRUE(play("wait 1\ntap taskResetFunc\nwait 1"));
+    EXPECT_EQ(player().diamondCount, 25);
+    EXPECT_EQ(global().tasksDone, 1);
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nwait 0.5\ntap taskGetAwardFunc"));
+    EXPECT_EQ(player().goldCount, kCoins + 5000);
+}
+
+TEST_F(TasksInBattle, AFailedTaskGivesWayToTheDailyTasks) {
+    enterAsVeteran("--row 0=2 --row 2=1 --row 3=5 --row 4=3");
+    ASSERT_TRUE(play("expect text 05/60\nexpect text 00:02\nwait 3"));
+    EXPECT_EQ(task().status, TaskStatus_Waiting);
+    EXPECT_NE(global().topLayer->getTaskContent(), nullptr);
+    ASSERT_TRUE(play("until totalTaskBtnCallBack"));
+    EXPECT_EQ(global().topLayer->getTaskContent(), nullptr);
+}
+
+TEST_F(TasksInBattle, OtherEditionsCompleteAtOnceOrUseThePlainDialog) {
+    enterAsVeteran("--row 0=2 --row 2=1 --row 4=100");
+    global().dailyTaskOn = false;
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nuntil TipLayer\nwait 1\ntap btn_closeCallBack\nwait 1"));
+    global().dailyTaskOn = global().taskPageFlag = true;
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nwait 0.5\ntap taskCompleteImmed"));
+    EXPECT_EQ(player().diamondCount, 5);
+    EXPECT_EQ(player().goldCount, kCoins + 4500);
+    EXPECT_EQ(global().tasksDone, 0);
+}
+
+TEST_F(TasksInBattle, ANoviceTaskThatIsMetAtOnceShowsSoAndPulsesOnce) {
+    enter("--row 301=5 --row 524=1 --row 538=1 --row 6=2 --row 8=2 --row 10=9");
+    TaskRookieManager::instance()->endTask();
+    ASSERT_TRUE(play("wait 3"));
+    const auto* label = global().topLayer->getTaskRookieContent()->childByTag<Label>(204);
+    EXPECT_EQ(label->text(), "Task Complete");
+    EXPECT_EQ(label->actionCount(), 0);
+}
+
+TEST_F(TasksInBattle, TheNextDayTaskFollowsTheServersHours) {
+    enter("--row 523=1");
+    const std::int64_t accepted = player().rookieAcceptTime;
+    const auto statusAfter = [&](std::int64_t hours) {
+        player().serverTime = accepted + hours * 3'600'000;
+        startBattle();
+        return global().topLayer->getMorrowContent() ? TaskRookieManager::instance()->morrowTask.status
+                                                     : TaskStatus_None;
+    };
+    EXPECT_EQ(statusAfter(11), TaskStatus_Doing);
+    EXPECT_EQ(statusAfter(49), TaskStatus_None);
+    EXPECT_EQ(std::exchange(global().rookieMorrowDone, 0), 1);
+    EXPECT_EQ(statusAfter(12), TaskStatus_Complete);
+    EXPECT_EQ(statusAfter(49), TaskStatus_Complete) << "once found claimable, it stays so";
+    EXPECT_TRUE(showsText("Receive"));
+}
+
+}  // namespace
+}  // namespace tide7
