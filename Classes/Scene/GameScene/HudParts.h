@@ -22,6 +22,8 @@ inline constexpr Pictures kCurrencies{"ui/res/ShopScene/"};
 
 // On the HUD itself, back to front.
 inline constexpr int kZTicker = -1;
+// Behind the hint bubbles of the buttons above it.
+inline constexpr int kZPropBar = -1;
 inline constexpr int kZReward = 5;
 inline constexpr int kZBubbleProp = 10;
 inline constexpr int kZPropEffect = 1007;

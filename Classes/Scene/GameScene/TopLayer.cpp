@@ -1,4 +1,6 @@
 #include "Scene/GameScene/TopLayer.h"
+#include <algorithm>
+
 #include "Scene/GameScene/HudParts.h"
 #include "Scene/GameScene/ItemGetTipNode.h"
 #include "Scene/PetScene/PetManager.h"
@@ -221,7 +223,10 @@ void TopLayer::buildMultipleTitle() {
 
 void TopLayer::buildTicker() {
     const auto ticker = fitted(add(NotiveScrollview::createObj(NOTIVESCROLLVIEWTYPE_GAME), kZTicker));
-    ticker.anchor(0.5f, 1).at(width() / 2, height() - ticker->height() * ticker->scaleY() / 2 - 5);
+    const Size size = ticker->size() * ticker->scale();
+    // In a narrow window it gives way to the row of buttons.
+    const float x = std::min(width() / 2, itemNode->toWorld({}).x - size.width / 2);
+    ticker.anchor(0.5f, 1).at(x, height() - size.height / 2 - 5);
 }
 
 void TopLayer::buildAchieveBadge() {

@@ -69,7 +69,7 @@ void stopSpawning() {
 
 void TopLayer::buildPropBar() {
     enum { kZCover = 100, kZCount = 101, kZItem = 150, kZArrow = 200 };
-    propNode = fitted(add(Node::create({100, 640}))).anchor(1, 0.5f).at(width(), height() / 2);
+    propNode = fitted(add(Node::create({100, 640}), kZPropBar)).anchor(1, 0.5f).at(width(), height() / 2);
     for (int slot = 0; slot < kPropSlots; ++slot) {
         const Prop& prop = kProps[slot];
         const Point middle(propNode->width() / 2 - 6, propNode->height() - 100.0f * static_cast<float>(slot + 1));
