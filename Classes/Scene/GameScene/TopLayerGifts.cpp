@@ -41,11 +41,19 @@ bool sellsForOneYuan() {
            (global().channel == "sorvanimf" && global().yimaoGiftImage);
 }
 
-void openGift(Node* layer, GiftLayer::GiftType_ page) {
+// Holds `giftDialogOpen` for as long as the dialog that it is a child of exists.
+class GiftLatch : public Node {
+public:
+    GiftLatch() { global().giftDialogOpen = true; }
+
+protected:
+    ~GiftLatch() override { global().giftDialogOpen = false; }
+};
+
+Node* openGift(Node* layer, GiftLayer::GiftType_ page) {
     auto* gift = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
-    if (!gift) return;
-    gift->setGiftType(page);
-    layer->add(gift).tag(kTagGiftDialog);
+    if (gift) gift->setGiftType(page);
+    return layer->add(gift).tag(kTagGiftDialog);
 }
 
 // For the offers of which only one may be open.
@@ -53,8 +61,7 @@ void openLatchedGift(Node* layer, MUSIC_EFT_ID sound, GiftLayer::GiftType_ page,
     if (global().giftDialogOpen) return;
     GameMusic::playEffect(sound);
     if (!isOffered) return;
-    global().giftDialogOpen = true;
-    openGift(layer, page);
+    if (Node* gift = openGift(layer, page)) gift->addChild(make<GiftLatch>());
 }
 
 }  // namespace

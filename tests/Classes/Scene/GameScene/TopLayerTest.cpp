@@ -2,7 +2,7 @@
 
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/GameScene/SmallGame.h"
-#include "Scene/PetScene/Pet.h"
+#include "Scene/PetScene/PetManager.h"
 #include "Scene/TeachScene/OptionalGuideManager.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/core/Clock.h"
@@ -194,6 +194,22 @@ TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
         driver->wait(3);
         EXPECT_EQ(global().laserEnergy, 0);
     }
+}
+
+TEST_F(HudTest, PetSkillsEndWithTheirClock) {
+    enter();
+    global().useNewPetLayer = true;
+    send(msgType_PetSkillSpread);
+    driver->wait(4.5);
+    EXPECT_EQ(global().currentProp, msgType_SpeSpread);
+    driver->wait(1.5);
+    EXPECT_EQ(global().currentProp, msgType_NormalCannon);
+
+    send(msgType_PetSkillBoost);
+    driver->wait(9.5);
+    EXPECT_TRUE(PetManager::instance()->catchBoostOn);
+    driver->wait(1);
+    EXPECT_FALSE(PetManager::instance()->catchBoostOn);
 }
 
 TEST_F(HudTest, TheLuckyCannonEndsWithItsTime) {
