@@ -1,0 +1,105 @@
+#include <set>
+
+#include "Scene/GameScene/TopLayer.h"
+#include "tests/Classes/Scene/PetScene/PetTest.h"
+#include "widgets/Ui.h"
+
+namespace tide7 {
+namespace {
+
+class PetInBattle : public PetTest {
+protected:
+    static bool thinksOf(std::string_view picture) {
+        return std::ranges::any_of(visibleNodes(), [picture](const Node* node) {
+            return node->shownPicture().ends_with("petExpression/" + std::string(picture));
+        });
+    }
+
+    static Bullet* shellOf(BulletType kind) {
+        for (Node* node : battle()->gameNode->children()) {
+            if (auto* shell = dynamic_cast<Bullet*>(node); shell && shell->getType() == kind) return shell;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PetInBattle, EveryPetHasTheFramesOfItsWholeCycleAtEveryStep) {
+    enter();
+    for (const auto& [type, figure] : PetManager::instance()->petMap) {
+        for (const int level : {1, 11, 21}) {
+            figure->level = level;
+            std::set<PetStatus> seen;
+            for (int turn = 0; turn < 200; ++turn) {
+                figure->isOwn = figure->isOut = turn > 0;
+                const bool walked = turn > 0 && figure->getPetStatus() == PetStatus_Walk;
+                figure->nextPetAction();
+                EXPECT_EQ(figure->getPetStatus() == PetStatus_Appear, walked);
+                EXPECT_EQ(figure->getPetStatus() == PetStatus_Disappear, turn == 0);
+                seen.insert(figure->getPetStatus());
+            }
+            EXPECT_EQ(seen.size(), 5);
+        }
+    }
+}
+
+TEST_F(PetInBattle, ItWalksOffTheScreenAndComesHome) {
+    enterWith(PetType_Penguin, 1);
+    while (pet()->getPetStatus() != PetStatus_Walk) pet()->nextPetAction();
+    driver->wait(6.05);
+    EXPECT_FLOAT_EQ(pet()->x(), -60);
+    driver->wait(0.2);
+    EXPECT_EQ(pet()->getPetStatus(), PetStatus_Appear);
+    EXPECT_EQ(pet()->position(), pet()->getPos());
+}
+
+TEST_F(PetInBattle, OneBubbleShowsAtATimeAndNoneOutlivesARemoval) {
+    enterWith(PetType_Cat, 1);
+    Pet* cat = pet();
+    cat->doExpression(PetExpressionType_Smile);
+    cat->doExpression(PetExpressionType_Sweat);
+    EXPECT_TRUE(thinksOf("smile.png") && !thinksOf("sweat.png"));
+    driver->wait(3.1);
+    EXPECT_FALSE(thinksOf("bubble.png"));
+    EXPECT_TRUE(within(3, [] { return thinksOf("bubble.png"); }));
+
+    global().topLayer->changePetByType(PetType_None);
+    global().topLayer->changePetByType(PetType_Cat);
+    EXPECT_FALSE(thinksOf("bubble.png"));
+    cat->doExpression(PetExpressionType_Sweat);
+    EXPECT_TRUE(thinksOf("sweat.png"));
+}
+
+TEST_F(PetInBattle, AFullBarFiresTheSkillOfItsStep) {
+    enterWith(PetType_Penguin, 1);
+    global().useNewPetLayer = true;
+    startBattle();
+    global().topLayer->showPetEnergyProgress(35000);
+    EXPECT_TRUE(within(1, [] { return global().currentProp == msgType_SpeSpread; }));
+    EXPECT_TRUE(within(6, [] { return global().currentProp != msgType_SpeSpread; }));
+
+    pet()->level = 11;
+    global().topLayer->showPetEnergyProgress(35000);
+    EXPECT_TRUE(within(2, [] { return global().clockRunning; }));
+
+    while (queues::hud->pop()) {
+    }
+    pet()->useActiveSkill(3);
+    EXPECT_EQ(queues::hud->pop()->getMesType(), msgType_None);
+}
+
+TEST_F(PetInBattle, ShellsStartWhereTheyAreSeenToOnAWideScreen) {
+    enterWith(PetType_Cat, 1, 0, "--size 1600x640");
+    pet()->throwBomb();
+    pet()->releaseShockWave();
+    const WeakPtr<Bullet> bomb = shellOf(BulletType_Bomb);
+    const WeakPtr<Bullet> wave = shellOf(BulletType_ShockWave);
+    ASSERT_TRUE(bomb && wave);
+    const Node* sea = battle()->gameNode;
+    EXPECT_LT((sea->toWorld(bomb->position()) - pet()->parent()->toWorld(pet()->getPos())).length(), 0.1f);
+    EXPECT_LT((sea->toWorld(wave->position()) - Point(winSize().width / 2, 0)).length(), 0.1f);
+    EXPECT_TRUE(within(8, [] { return !shellOf(BulletType_Bomb) && !shellOf(BulletType_ShockWave); }));
+    EXPECT_TRUE(GameLayer::s_bulletList.empty());
+}
+
+}  // namespace
+}  // namespace tide7
