@@ -12,6 +12,7 @@ using Arguments = std::span<const int>;
 
 // The cases. False, after a message, when one could not measure.
 bool sprites(Arguments arguments);
+bool start(Arguments arguments);
 
 double millisecondsOf(const std::function<void()>& work);
 // The sample that `share` of them do not exceed: 0.5 is the median.

@@ -17,6 +17,7 @@ struct Case {
 
 const Case kCases[] = {
     {"sprites", {"N", "SIZE"}, sprites},
+    {"start", {}, start},
 };
 
 int usage(const char* problem, const char* subject) {

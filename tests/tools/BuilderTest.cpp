@@ -97,6 +97,13 @@ TEST_F(BuilderTest, OnlyWordsInTwoLanguagesGetATwinAndAllStayInTheirBox) {
     EXPECT_NEAR(ink.width, 118, 2);
 }
 
+TEST_F(BuilderTest, ALongLineKeepsItsLastWords) {
+    const std::string line = "A sentence that is a good deal longer than any button's caption";
+    source("manifest.txt", "a.png 600x20 \"" + line + ".\"\nb.png 600x20 \"" + line + "!\"");
+    build();
+    EXPECT_NE(output("a.png"), output("b.png"));
+}
+
 TEST_F(BuilderTest, SheetsGatherTrimmedFramesFromSeveralFolders) {
     source("a/manifest.txt", "sheet /all\nf%02d.png 1..2 #box inset=2 once move:face=1,0\nend");
     source("b/manifest.txt", "sheet /all\ng.png #box\nend");

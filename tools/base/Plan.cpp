@@ -7,7 +7,7 @@ namespace tide7::assets {
 namespace {
 
 /// Raise this whenever the builder makes something else from the same source.
-constexpr std::string_view kCacheVersion = "1";
+constexpr std::string_view kCacheVersion = "2";
 
 /// Lists each file of the built tree with the key that it was made from.
 constexpr std::string_view kStampFile = ".stamps";

@@ -43,8 +43,10 @@ std::string choiceOf(const Params& settings, const char* name, const std::vector
 class Lettering {
 public:
     Lettering(const std::string& text, const WordStyle& style, double wrapWidth = 0) : style(style) {
-        Image scratch(1, 1);
-        const Canvas canvas = scratch.canvas();
+        // Without bounds: cairo drops the glyphs that lie far outside a surface.
+        cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        const Canvas canvas{cairo_create(scratch), cairo_destroy};
+        cairo_surface_destroy(scratch);
         PangoLayout* layout = layOut(canvas.get(), text, wrapWidth);
         PangoLayoutIter* line = pango_layout_get_iter(layout);
         do {
