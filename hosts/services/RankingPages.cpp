@@ -13,7 +13,7 @@ struct Words {
     const char* rules;
 };
 
-constexpr Words kChinese{"zh", "世界争霸排行榜", "还没有人上榜，第一名等你来拿！", "争霸规则",
+constexpr Words kChinese{"zh", "世界大战排行榜", "还没有人上榜，第一名等你来拿！", "争霸规则",
                          "在限定时间内尽情捕鱼。每位玩家的最好成绩计入排行榜，前50名上榜；分数相同时，先达到者在前。"};
 constexpr Words kEnglish{"en", "World Fight Ranking", "No scores yet. First place is yours for the taking!",
                          "How it works",

@@ -1,0 +1,232 @@
+#include "Scene/ContactScene/ContactScreen.h"
+#include "Scene/FishSelectScene/FishSelectManager.h"
+#include "Scene/HelpScene/HelpLayer.h"
+#include "Scene/LoadingScene/LoadingLayer.h"
+#include "Scene/MainMenuScene/MainMenuLayer.h"
+#include "Scene/MapScene/MapLayer.h"
+#include "Scene/ServiceScene/ServiceLayer.h"
+#include "Scene/TaskScene/DailyTaskManager.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/driver/GameTest.h"
+#include "util/Global.h"
+#include "util/SupportContacts.h"
+
+namespace tide7 {
+namespace {
+
+class FrontEnd : public GameTest {
+protected:
+    void toMenu(const std::string& options = "") {
+        launch("--row 1301=1 " + options);
+        ASSERT_TRUE(play("until MainMenuLayer"));
+    }
+    void toRing(const std::string& options = "") {
+        toMenu(options);
+        ASSERT_TRUE(play("tap btn_start\nuntil MapLayer\nwait 0.1"));
+    }
+    void push(Scene* scene) {
+        Director::instance()->pushScene(scene);
+        driver->step();
+    }
+    void openBoard() {
+        global().mainMenuLayer->addChild(LayoutBuilderUtil::createLayer(LAYOUT_ID_NOTICE));
+        driver->wait(0.2);
+    }
+    void drag(Point from, Point by) {
+        driver->touch(TouchPhase::Began, from);
+        driver->touch(TouchPhase::Moved, from + by);
+        driver->touch(TouchPhase::Ended, from + by);
+        driver->wait(0.6);
+    }
+    static bool isEnabled(std::string_view button) { return static_cast<MenuItem*>(findNode(button))->isEnabled(); }
+};
+
+TEST_F(FrontEnd, ARemoteSwitchIsOpenForItsChannelOrForAll) {
+    prepare("--channel pelora");
+    for (const char* open : {R"({"pelora":"open"})", R"({"pelora":"close","allchannel":"open"})"}) {
+        EXPECT_TRUE(LoadingLayer::readJsonSwitch(open)) << open;
+    }
+    for (const char* shut : {"", "open", "{}", R"(["open"])", R"({"ios":"open"})", R"({"pelora":{"a":1}})"}) {
+        EXPECT_FALSE(LoadingLayer::readJsonSwitch(shut)) << shut;
+    }
+}
+
+struct YimaoCase {
+    const char* name;
+    const char* options;
+    bool offered;
+    const char* bought;
+};
+
+void PrintTo(const YimaoCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class YimaoOffer : public FrontEnd, public testing::WithParamInterface<YimaoCase> {};
+
+TEST_P(YimaoOffer, OpensAgainForEachNewRound) {
+    toMenu(std::string(R"(--channel 47316g --row 534=1 --row '1203={"allchannel":"open"}' )") + GetParam().options);
+    EXPECT_EQ(global().yimaoGiftOn, GetParam().offered);
+    EXPECT_EQ(driver->row(534), GetParam().bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, YimaoOffer,
+    testing::Values(
+        YimaoCase{"SameRound", R"(--switch getUserType=dovreth --state 'networkGift1.82={"allchannel":"open"}')", false,
+                  "1"},
+        YimaoCase{"NewRound", R"(--switch getUserType=dovreth --state 'networkGift1.82={"47316g":"open"}')", true, "1"},
+        YimaoCase{"RoundClosed", "--switch getUserType=dovreth --state networkGift1.82=close", false, "0"},
+        YimaoCase{"OtherCarrier", R"(--state 'networkGift1.82={"47316g":"open"}')", false, "1"}),
+    testing::PrintToStringParamName());
+
+TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
+    toMenu("--row 1200=2 --switch getVersionFlag=3");
+    ASSERT_TRUE(play("until TipLayer 0\nexpect row 1200 3\nback"));
+    EXPECT_FALSE(driver->hostWasCalled("exitGame"));
+    if (Node* dialog = findNode("TipLayer")) dialog->removeFromParent();
+
+    ASSERT_TRUE(play("tap btn_settingCallBack\nwait 0.3\nback\nback\nwait 1.2"));
+    EXPECT_FALSE(findNode("SettingLayer"));
+    EXPECT_FALSE(driver->hostWasCalled("exitGame"));
+    ASSERT_TRUE(play("back\nexpect host exitGame"));
+}
+
+TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
+    toMenu("--row 301=20 --row 509=2 --row '521=[ 0, 2, 7, 3 ]'");
+    ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
+    EXPECT_EQ(global().curMap, mapType_Mar);
+    EXPECT_THAT(FishSelectManager::instance()->lastFishVec, testing::ElementsAre(0, 2, 7));
+}
+
+TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
+    toMenu("--row 526=1 --switch isCanNetLogic=0");
+    EXPECT_TRUE(findNode("GiftLayer"));
+    LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU);
+    driver->step();
+    EXPECT_FALSE(findNode("GiftLayer"));
+}
+
+TEST_F(FrontEnd, TheGameBoxShowsItsStartButtonOnceLoggedIn) {
+    toMenu("--channel 580box --switch isShowGuanfang=0");
+    EXPECT_FALSE(findNode("btn_start"));
+    ASSERT_TRUE(play("tap btn_580LoginCallBack\nexpect host doSdkLogin"));
+    Global::s_loginStatus = 1;
+    ASSERT_TRUE(play("until btn_start 1"));
+    EXPECT_FALSE(findNode("btn_quickEnterCallBack"));
+}
+
+TEST_F(FrontEnd, ASwipeTurnsTheRingAndLetsGoOfTheGroundUnderIt) {
+    toRing("--row 306=500");
+    const Point front = centerOf(findNode("ground2"));
+    EXPECT_NEAR(front.x, 480 - 155, 3);
+    EXPECT_NEAR(front.y, 320 - 16.7, 3);
+
+    drag(front, {0, 21});
+    const std::pair<const char*, float> scales[] = {{"ground8", 1},    {"ground2", 0.65f},  {"ground1", 0.3f},
+                                                    {"ground6", 0.3f}, {"ground0", -0.05f}, {"ground3", -0.4f}};
+    for (const auto& [name, scale] : scales) EXPECT_NEAR(findNode(name)->scale(), scale, 1e-4) << name;
+    EXPECT_LT((centerOf(findNode("ground8")) - front).length(), 30);
+
+    // A tap on open water must not play the ground on which the swipe began.
+    driver->tap(Point(760, 300));
+    ASSERT_TRUE(findNode("MapLayer"));
+    drag(centerOf(findNode("ground2")), {0, -20});
+    EXPECT_TRUE(findNode("TopLayer"));
+}
+
+TEST_F(FrontEnd, AGroundThatCostsTooMuchStaysLocked) {
+    toRing("--row 306=99");
+    ASSERT_TRUE(play("tap ground0\nuntil TipLayer 0.1\nexpect row 306 99"));
+    EXPECT_EQ(MapLayer::m_MapState[mapType_Med], MapState_Locked);
+}
+
+TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
+    toRing("--switch isCanNetLogic=0");
+    Global& state = global();
+    state.wfStatus = state.isRankShow = "1";
+    state.rankingClosed = false;
+    player().setWFrank("417");
+    MapLayer::msgQueue->post(msgType_Registered);
+    MapLayer::msgQueue->post(msgType_Registered);
+    ASSERT_TRUE(play("until worldFightFunc 0.1\nexpect text 417"));
+    EXPECT_EQ(findNodes("gotoRankFunc").size(), 1u);
+
+    state.limitRankUrl = "file:///etc/passwd";
+    ASSERT_TRUE(play("tap gotoRankFunc"));
+    EXPECT_FALSE(driver->hostWasCalled("loadWorldRank"));
+    state.limitRankUrl = "https://example.invalid/rank";
+    state.limitDetailUrl = "javascript:steal()";
+    ASSERT_TRUE(play("tap gotoRankFunc"));
+    EXPECT_THAT(transcript, testing::Contains(testing::AllOf(testing::HasSubstr("loadWorldRank"),
+                                                             testing::Not(testing::HasSubstr("steal")))));
+}
+
+TEST_F(FrontEnd, HelpPagesSnapAndStopAtBothEnds) {
+    toMenu();
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_HELP));
+    const std::pair<float, int> drags[] = {{300, 0}, {-20, 0}, {-21, 1}, {-200, 2}, {100, 2},  {300, 1}, {-99, 2},
+                                           {-99, 3}, {-99, 4}, {-99, 5}, {-99, 6},  {-400, 6}, {0, 6}};
+    for (const auto& [dragged, page] : drags) {
+        drag({480, 320}, {dragged, 0});
+        EXPECT_FLOAT_EQ(findNode<ScrollView>()->contentOffset().x, -960.0f * page) << dragged;
+        EXPECT_TRUE(findNode("point" + std::to_string(page + 1))) << dragged;
+    }
+    ASSERT_TRUE(play("back\nuntil MainMenuLayer 0.1"));
+}
+
+TEST_F(FrontEnd, AnEmptyBoardKeepsItsWordsAndArrowsOffTheTasks) {
+    toMenu("--switch isShowGuanfang=0");
+    openBoard();
+    ASSERT_TRUE(play("expect text No Announcement.\ntap btn_task"));
+    EXPECT_FALSE(showsText("No Announcement."));
+
+    DailyTaskManager* tasks = DailyTaskManager::instance();
+    ASSERT_FALSE(tasks->getTodayDTaskList().empty());
+    EXPECT_TRUE(showsText(tasks->getTodayDTaskList().front()->description));
+    ASSERT_TRUE(play("tap btn_notice\nexpect text No Announcement."));
+    EXPECT_FALSE(findNode("mf_leftChangeNotice"));
+}
+
+TEST_F(FrontEnd, TheBoardPagesThroughNoticesAndChangesThePortrait) {
+    toMenu("--switch isShowGuanfang=0");
+    player().gameNotices = {{.title = "First"}, {.title = "Second", .link = "https://example.invalid/"}};
+    openBoard();
+    EXPECT_FALSE(isEnabled("mf_leftChangeNotice"));
+    EXPECT_FALSE(findNode("noticeLinkFunc"));
+    ASSERT_TRUE(play("tap mf_rightChangeNotice\nexpect text Second\nuntil noticeLinkFunc 0"));
+    EXPECT_TRUE(isEnabled("mf_leftChangeNotice"));
+    EXPECT_FALSE(isEnabled("mf_rightChangeNotice"));
+
+    ASSERT_TRUE(play("tap mf_clickHeadImageCallBack\ntap mf_changeHeadImageCallBack\nexpect row 850 2"));
+    EXPECT_FALSE(findNode("NoticeLayer"));
+}
+
+TEST_F(FrontEnd, AboutJudgesTheChannelBeforeTheLanguage) {
+    toMenu();
+    global().channel = "20399";
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
+    EXPECT_TRUE(showsText(support::kPhone));
+    EXPECT_TRUE(showsText("V1.82(pelora)"));
+    global().channel = "ios";
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
+    EXPECT_TRUE(showsText(support::kEmail));
+}
+
+TEST_F(FrontEnd, TheServiceWindowCallsCopiesAndShieldsTheMenu) {
+    toMenu("--lang zh --channel 47316g --switch isShowGuanfang=0");
+    ASSERT_TRUE(play("tap btn_serviceCallBack\ntap btn_settingCallBack\ntap toCopyQQCallBack\ntap toPhoneCallBack"));
+    EXPECT_FALSE(findNode("SettingLayer"));
+    EXPECT_TRUE(driver->hostWasCalled("copyText", support::kQQ));
+    EXPECT_TRUE(driver->hostWasCalled("phone", support::kPhone));
+}
+
+TEST_F(FrontEnd, TheContactPageReachesTheHost) {
+    toMenu();
+    push(ContactScreen::scene());
+    ASSERT_TRUE(play("tap adviseFunc\nexpect host openUmengFeedback\ntap backFunc\nuntil MainMenuLayer 0.1"));
+}
+
+}  // namespace
+}  // namespace tide7
