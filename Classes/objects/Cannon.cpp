@@ -23,8 +23,6 @@ constexpr float kLowestAimDegrees = 15;
 constexpr float kRecoilPoints = 5;
 constexpr int kNewfoundlandBounces = 3;
 constexpr int kBouncyCannonBounces = 4;
-// The source of the `msgType_AddCoin` that charges a shot.
-constexpr float kShotCost = 102;
 
 bool isTutorialOver() {
     return TeachFlowManager::instance()->getIsOverTeach();
@@ -127,7 +125,7 @@ void Cannon::fireBomb() {
             queues::hud->post(msgType_CannonDown);
             return;
         }
-        queues::hud->post(msgType_AddCoin).setCount(-score).setX(kShotCost);
+        queues::hud->post(msgType_AddCoin).setCount(-score).setX(kCostOfShot);
     }
     playMuzzleFlash();
 }

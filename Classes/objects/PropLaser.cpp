@@ -80,7 +80,7 @@ void PropLaser::disarm() {
     audio::stopEffect(global().laserLoopEffect);
     PetManager::instance()->laserSkillOn = false;
     global().laserFiring = false;
-    if (_instance) queues::battle->post(msgType_LaserHitStop);
+    if (!GameLayer::s_propBulletList.empty()) queues::battle->post(msgType_LaserHitStop);
     purge();
 }
 

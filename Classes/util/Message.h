@@ -79,6 +79,7 @@ enum msgType_ : int {
 inline constexpr float kCoinsOfShot = 99;
 inline constexpr float kCoinsOfTorpedo = 100;
 inline constexpr float kCoinsOfLightning = 101;
+inline constexpr float kCostOfShot = 102;
 
 // One event on its way to a screen. Its type says which of the values mean something.
 class Message {

@@ -102,6 +102,7 @@ Renderer::~Renderer() {
 
 void Renderer::beginFrame(Size logical) {
     counts_ = {};
+    atlas_.beginFrame();
     target_ = {.viewport = viewport_, .logical = logical};
     applyTarget();
     clear(kBlack);
@@ -123,16 +124,27 @@ void Renderer::drawRect(const Material& material, const Affine& toWorld, Rect re
     const Point origin = toWorld.apply(rect.origin());
     const Point across(toWorld.a * rect.width, toWorld.b * rect.width);
     const Point up(toWorld.c * rect.height, toWorld.d * rect.height);
-    nextQuad(material) = {{{origin, texCoords.origin(), tint},
-                           {origin + across, {texCoords.right(), texCoords.y}, tint},
-                           {origin + across + up, {texCoords.right(), texCoords.top()}, tint},
-                           {origin + up, {texCoords.x, texCoords.top()}, tint}}};
-    batchTinted_ |= tint != kWhite;
+    const Quad quad{{{origin, texCoords.origin(), tint},
+                     {origin + across, {texCoords.right(), texCoords.y}, tint},
+                     {origin + across + up, {texCoords.right(), texCoords.top()}, tint},
+                     {origin + up, {texCoords.x, texCoords.top()}, tint}}};
+    submit(material, quad, tint != kWhite);
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {
-    nextQuad(material) = quad;
-    batchTinted_ |= std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color != kWhite; });
+    submit(material, quad, std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color != kWhite; }));
+}
+
+void Renderer::submit(const Material& material, const Quad& quad, bool tinted) {
+    // A shader of the caller's may read the picture in any way.
+    if (const Rect* copy = material.shader ? nullptr : atlas_.use(material.texture)) {
+        for (Vertex& corner : nextQuad({atlas_.page(), nullptr, material.blend}) = quad) {
+            corner.texCoord = copy->origin() + Point(corner.texCoord.x * copy->width, corner.texCoord.y * copy->height);
+        }
+    } else {
+        nextQuad(material) = quad;
+    }
+    batchTinted_ |= tinted;
 }
 
 void Renderer::drawByMaterial(const std::function<void()>& draw) {

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Blend.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Image.h"
@@ -125,6 +126,7 @@ private:
         std::vector<Quad> quads;
     };
 
+    void submit(const Material& material, const Quad& quad, bool tinted);
     Quad& nextPiledQuad(const Material& material);
     Quad& nextQuad(const Material& material);
     void flush();
@@ -151,6 +153,7 @@ private:
     std::size_t pileCount_ = 0;
     bool piling_ = false;
 
+    Atlas atlas_;
     RefPtr<Texture> white_;
     RefPtr<Shader> plainShader_;
     RefPtr<Shader> tintShader_;

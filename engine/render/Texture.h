@@ -48,8 +48,15 @@ public:
     Point coordinate(float x, float y) const;
 
 private:
+    friend class Atlas;
     friend class Renderer;
     struct Decoding;
+
+    struct AtlasCopy {
+        Rect texCoords;
+        unsigned edition = 0;
+        unsigned lastFrame = 0;
+    };
 
     ~Texture() override;
 
@@ -68,6 +75,7 @@ private:
     PixelFormat format_ = PixelFormat::Rgba8888;
     bool opaque_ = false;
     bool damaged_ = false;
+    AtlasCopy atlasCopy_;
     GpuObject gpu_{GpuObject::Kind::Texture};
     GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
     GpuObject stencil_{GpuObject::Kind::Renderbuffer};

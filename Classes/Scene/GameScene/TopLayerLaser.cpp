@@ -68,8 +68,7 @@ void TopLayer::cleanLaserProgess(float elapsed) {
 }
 
 void TopLayer::cleanLaserEquipment() {
-    if (PropLaser::_instance) PropLaser::_instance->removeFromParent();
-    PropLaser::_instance = nullptr;
+    PropLaser::purge();
 }
 
 }  // namespace tide7

@@ -82,7 +82,7 @@ TEST_F(BulletTest, AThrownBombCatchesWhatIsNear) {
     const fish* far = target(9, {600, 400});
     Bullet* bomb = battle()->gameNode->add(BulletFactory::getBullet(BulletType_Bomb)).at(300, 400);
     bomb->bombExplode();
-    driver->step();
+    driver->step(2);
     EXPECT_TRUE(near->getIsCatched());
     EXPECT_FALSE(far->getIsCatched());
     EXPECT_GT(player().goldCount, kPurse);

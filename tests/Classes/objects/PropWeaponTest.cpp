@@ -23,7 +23,7 @@ protected:
         EXPECT_EQ(global().currentProp, msgType_NormalCannon);
         EXPECT_FALSE(Cannon::s_isEquipProp || Bullet::s_isPrepare || global().laserFiring || global().lightningFired);
         EXPECT_EQ(spent(), 150 * global().coinMultiple);
-        EXPECT_GT(player().catchCoinTotal, 0);
+        EXPECT_GT(player().goldCount, kPurse - spent());
     }
 };
 

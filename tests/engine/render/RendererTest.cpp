@@ -41,6 +41,27 @@ TEST_F(RendererTest, DrawsASwarmPictureByPicture) {
     EXPECT_EQ(context->renderer().counts().drawCalls, 3);
 }
 
+TEST_F(RendererTest, SmallPicturesShareACallFromTheirSecondFrameAndLookTheSame) {
+    scene->add(sprite({"RG", "BW"}, 10));
+    scene->add(sprite({"G.", "RR"}, 1)).at(20, 0).scale(10);
+    scene->add(sprite({"B"}, 10)).at(40, 10);
+    const Image first = frame();
+    EXPECT_EQ(context->renderer().counts().drawCalls, 3);
+    // Enough passing pictures to fill the shared texture several times.
+    for (int i = 0; i < 300; ++i) {
+        Node* passing = scene->add(sprite({"W"}, 190)).at(200, 0);
+        director.drawFrame();
+        director.drawFrame();
+        passing->removeFromParent();
+    }
+    EXPECT_THAT(frame().pixels, testing::Pointwise(testing::Truly([](const auto& pair) {
+                                                       return testing::Value(std::get<0>(pair),
+                                                                             LooksLike(std::get<1>(pair)));
+                                                   }),
+                                                   first.pixels));
+    EXPECT_EQ(context->renderer().counts().drawCalls, 1);
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneBatchHolds) {
     Renderer& renderer = context->renderer();
     renderer.beginFrame({120, 80});
