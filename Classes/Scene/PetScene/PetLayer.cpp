@@ -1,15 +1,13 @@
 #include "Scene/PetScene/PetLayer.h"
 
-#include "Interface.h"
+#include "util/AdSlot.h"
 #include "util/Global.h"
 #include "widgets/QZMenu.h"
 
 namespace tide7 {
 namespace {
 
-void callAdvertSlot(const std::string& function) {
-    if (global().channel == "pelora_dz") Interface::callPlatformFunction(function, "ad4");
-}
+constexpr AdSlot kAdSlot{"ad4"};
 
 }  // namespace
 
@@ -18,12 +16,12 @@ PetLayer::PetLayer() : PetScreen(msgQueue, {.expBar = -10, .info = 70, .priceRow
 }
 
 void PetLayer::onEnter() {
-    callAdvertSlot("showAd");
+    kAdSlot.show();
     PetScreen::onEnter();
 }
 
 void PetLayer::onExit() {
-    callAdvertSlot("HideAd");
+    kAdSlot.hide();
     PetScreen::onExit();
 }
 

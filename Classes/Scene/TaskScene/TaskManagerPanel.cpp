@@ -1,4 +1,5 @@
 #include "Scene/GameScene/TopLayer.h"
+#include "Scene/SettingScene/SettingLayer.h"
 #include "Scene/TaskScene/TaskManager.h"
 #include "Scene/TaskScene/TaskTotalLayer.h"
 #include "Scene/TaskScene/TaskWidgets.h"
@@ -19,7 +20,6 @@ constexpr float kLabelSize = 23;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.6f;
 constexpr float kFailureSeconds = 6;
-constexpr int kPriorityOverSettings = 25;
 
 Node* hudPanel() {
     return global().topLayer ? global().topLayer->getTaskContent() : nullptr;
@@ -196,7 +196,7 @@ void TaskManager::popTaskTip(TaskStatus status) {
     logInfo("当前任务ID:%d", curTask.id);
     // The settings give the priority back when they close.
     if (hud->childByTag(kTagSettingDialog) && !std::exchange(global().activeCodeShown, true)) {
-        DialogLayer::touchProperty += kPriorityOverSettings;
+        DialogLayer::touchProperty += SettingLayer::kTaskTipPriorityShift;
     }
     const std::string state = tipStateOf(status, curTask.awardType);
     if (state.empty()) return;

@@ -1,16 +1,21 @@
 #include "Scene/ContactScene/ContactScreen.h"
+#include "Scene/DailyScene/DailyManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
+#include "Scene/GameScene/TopLayer.h"
 #include "Scene/HelpScene/HelpLayer.h"
 #include "Scene/LoadingScene/LoadingLayer.h"
 #include "Scene/MainMenuScene/MainMenuLayer.h"
 #include "Scene/MapScene/MapLayer.h"
 #include "Scene/ServiceScene/ServiceLayer.h"
 #include "Scene/TaskScene/DailyTaskManager.h"
+#include "Scene/TaskScene/TaskManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "objects/CannonManager.h"
 #include "tests/driver/GameTest.h"
 #include "util/Global.h"
 #include "util/SupportContacts.h"
+#include "widgets/DialogLayer.h"
 
 namespace tide7 {
 namespace {
@@ -80,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         YimaoCase{"RoundClosed", "--switch getUserType=dovreth --state networkGift1.82=close", false, "0"},
         YimaoCase{"OtherCarrier", R"(--state 'networkGift1.82={"47316g":"open"}')", false, "1"}),
     testing::PrintToStringParamName());
+
+// The built-in server answers by the next step, which is before the calendar is read.
+TEST_F(FrontEnd, AQuickServerLeavesTheSignInCalendarWhole) {
+    constexpr std::int64_t kHour = 3600;
+    toMenu("--row '900=[ 2, 2, 0, 0, 0, 0, 0 ]' --row 309=" + std::to_string((kLaunchTime - 30 * kHour) * 1000));
+    EXPECT_EQ(DailyManager::instance()->getState(1), DayState_Collected);
+    EXPECT_EQ(DailyManager::instance()->getState(2), DayState_Collectable);
+}
+
+TEST_F(FrontEnd, LoadingReadsTheCannonSteps) {
+    toMenu();
+    EXPECT_NE(CannonManager::instance()->getNextCannonDomain(), nullptr);
+}
 
 TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
     toMenu("--row 1200=2 --switch getVersionFlag=3");
@@ -161,6 +179,18 @@ TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
     ASSERT_TRUE(play("tap gotoRankFunc"));
     EXPECT_THAT(transcript, testing::Contains(testing::AllOf(testing::HasSubstr("loadWorldRank"),
                                                              testing::Not(testing::HasSubstr("steal")))));
+}
+
+TEST_F(FrontEnd, ThePauseDialogGivesBackThePriorityOfAllTaskTips) {
+    toRing("--row 523=1 --row 538=1 --row 304=5000");
+    ASSERT_TRUE(play("tap ground2\nuntil TopLayer 1\nwait 1"));
+    const int priority = DialogLayer::touchProperty;
+    ASSERT_TRUE(play("tap btn_PauseCallBack\nuntil btn_BackMenu 1\nwait 0.5"));
+    TaskManager::instance()->popTaskTip(TaskStatus_Waiting);
+    TaskManager::instance()->popTaskTip(TaskStatus_Waiting);
+    ASSERT_TRUE(global().activeCodeShown);
+    ASSERT_TRUE(play("tap btn_BackMenu\nuntil MainMenuLayer 1.2\nwait 0.1"));
+    EXPECT_EQ(DialogLayer::touchProperty, priority);
 }
 
 TEST_F(FrontEnd, HelpPagesSnapAndStopAtBothEnds) {
