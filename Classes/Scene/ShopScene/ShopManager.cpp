@@ -128,9 +128,28 @@ shopDomain* ShopManager::getShopDomainByPayId(int payId) {
     return nullptr;
 }
 
+shopDomain* ShopManager::getPaidShopDomain(int payNum, int payId) {
+    if (payNum < PayNum_Gift || payNum > PayNum_Cannon) return nullptr;
+    const std::array sheets{&giftMap, &coinMap, &diamondMap, &cannonMap};
+    return getShopDomainByValue(*sheets[payNum], payId);
+}
+
 std::string ShopManager::getParam(const Rows& rows, int rowIndex, int column) {
     const bool inRange = rowIndex >= 0 && rowIndex < std::ssize(rows) && column >= 0 && column < kColumns;
     return inRange ? rows[rowIndex][column] : "";
+}
+
+void ShopManager::startPay(const shopDomain& row) {
+    const bool byIdentifier = player().appDomain.getPlatform() == "ios";
+    Interface::callPlatformFunction("startPay", byIdentifier ? row.identifier : toString(row.value));
+}
+
+bool ShopManager::pricesNameTheirCurrency() {
+    return global().isChannel({"vexaro", "vx-pelora", "pendovx"});
+}
+
+bool ShopManager::areCheapPacksClosed() {
+    return global().channel == "pelora_dz" && Global::isMalaysia && Interface::switchValue("isCentiliShow") == "0";
 }
 
 void ShopManager::applyGoods(int payId, const std::string& goodsNum, const std::string& goodsPriceName) {

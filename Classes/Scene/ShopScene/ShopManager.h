@@ -88,10 +88,19 @@ public:
     static shopDomain* getShopDomainByIdentifier(Sheet& sheet, const std::string& identifier);
     // The row of the gift, coin, diamond or cannon sheet that a payment buys.
     shopDomain* getShopDomainByPayId(int payId);
+    // The row that a payment result names by its `PayNum` and pay id.
+    shopDomain* getPaidShopDomain(int payNum, int payId);
     static std::string getParam(const Rows& rows, int rowIndex, int column);
 
     // Takes one entry of the host's goods list.
     void applyGoods(int payId, const std::string& goodsNum, const std::string& goodsPriceName);
+
+    // Asks the host to sell the row for money. The host reports the payment later, if there is one.
+    static void startPay(const shopDomain& row);
+    // On some channels the host's price texts bring their own currency sign.
+    static bool pricesNameTheirCurrency();
+    // The Malaysian edition cannot sell its cheapest packs while their payment provider is switched off.
+    static bool areCheapPacksClosed();
 
     Rows giftRows, coinRows, diamondRows, propRows, fishRows, cannonRows, fisheryRows, petRows;
     Sheet giftMap, coinMap, diamondMap, propMap, fishMap, cannonMap, fisheryMap, petMap;
