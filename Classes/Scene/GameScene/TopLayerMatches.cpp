@@ -174,9 +174,7 @@ void TopLayer::tickSiren(float dt) {
 }
 
 void TopLayer::endSiren() {
-    SmallGame::getInstance()->setGameMode(GameMode_None);
-    player().goldCount = toInt64(DBTools::readFromDB(DB_ID_COINS, "0"));
-    global().noSave = false;
+    SmallGame::getInstance()->returnRealCoins();
     if (matchNode) matchNode->setVisible(false);
     recoverGameP();
 }
