@@ -41,7 +41,8 @@ TEST_F(BulletTest, LevelTwoFiresAPairAndTheSpreadCannonAFan) {
 }
 
 TEST_F(BulletTest, ABouncingShellStaysInTheSeaUntilItsFourthFish) {
-    open(3, mapType_Newf);
+    open();
+    global().curMap = mapType_Newf;
     // Into a corner.
     fireAt({960, 640});
     const RefPtr<Bullet> shell = newestShell();
@@ -85,7 +86,7 @@ TEST_F(BulletTest, AThrownBombCatchesWhatIsNear) {
     driver->step(2);
     EXPECT_TRUE(near->getIsCatched());
     EXPECT_FALSE(far->getIsCatched());
-    EXPECT_GT(player().goldCount, kPurse);
+    EXPECT_GT(player().goldCount, kCoins);
 }
 
 }  // namespace

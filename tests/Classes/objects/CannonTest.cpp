@@ -14,9 +14,9 @@ TEST_F(CannonTest, ChargesAShotAtTheEndOfItsRecoilAndKeepsItsInterval) {
     driver->wait(0.15);
     fireAt({600, 400});
     EXPECT_THAT(GameLayer::s_bulletList, SizeIs(1));
-    EXPECT_EQ(player().goldCount, kPurse);
+    EXPECT_EQ(player().goldCount, kCoins);
     driver->wait(0.15);
-    EXPECT_EQ(player().goldCount, kPurse - 150 * global().coinMultiple);
+    EXPECT_EQ(player().goldCount, kCoins - 150 * global().coinMultiple);
     fireAt({600, 400});
     EXPECT_THAT(GameLayer::s_bulletList, SizeIs(2));
 }
@@ -32,7 +32,7 @@ TEST_F(CannonTest, RefusesALowAimAndAnAimAtItselfUnlessShotsAreFree) {
     fireAt(fromCannon(300, 70));
     driver->wait(0.5);
     EXPECT_THAT(GameLayer::s_bulletList, SizeIs(1));
-    EXPECT_EQ(player().goldCount, kPurse);
+    EXPECT_EQ(player().goldCount, kCoins);
 }
 
 TEST_F(CannonTest, DropsToALevelThatTheCoinsCoverAndThenOffersCoins) {

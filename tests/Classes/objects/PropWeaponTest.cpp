@@ -23,7 +23,7 @@ protected:
         EXPECT_EQ(global().currentProp, msgType_NormalCannon);
         EXPECT_FALSE(Cannon::s_isEquipProp || Bullet::s_isPrepare || global().laserFiring || global().lightningFired);
         EXPECT_EQ(spent(), 150 * global().coinMultiple);
-        EXPECT_GT(player().goldCount, kPurse - spent());
+        EXPECT_GT(player().goldCount, kCoins - spent());
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(PropWeaponTest, TheLaserStaysArmedThroughRefusalsAndThenCatchesAlongItsBe
 
     // The refused recoil must not be what is charged.
     cannon()->stopAllActions();
-    player().goldCount = kPurse;
+    player().goldCount = kCoins;
     driver->tap(fromCannon(300, 300));
     driver->wait(0.5);
     EXPECT_EQ(caughtFish(), 2);
