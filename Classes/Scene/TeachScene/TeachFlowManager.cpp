@@ -35,9 +35,8 @@ GiftLayer* showPage(TopLayer& hud, GiftLayer::GiftType_ page) {
 // The panel grows out of the thing that it explains, or in its own place when that is not on the HUD.
 void flyOut(const GiftLayer& dialog, Node& panel, const Node* source) {
     if (source && source->parent()) panel.setPosition(positionIn(*dialog.giftNode, *source));
-    panel.run(
-        spawn(moveTo(kPageSeconds, dialog.giftNode->center()), scaleTo(kPageSeconds, panel.scaleX(), panel.scaleY())));
-    panel.setScale(0.1f);
+    Action* grow = scaleTo(kPageSeconds, panel.scaleX(), panel.scaleY());
+    place(&panel).scale(0.1f).run(spawn(moveTo(kPageSeconds, dialog.giftNode->center()), grow));
 }
 
 void hintAtMoreHelp() {

@@ -70,8 +70,7 @@ TipLayer::TipLayer(TIP_TYPE kind, bool swallow, int value, Texts texts)
 bool TipLayer::init() {
     addFrame();
     if (const Kind* kind = findKind(type_)) (this->*kind->build)();
-    frame_->run(easeBackOut(scaleTo(0.5f, frame_->scale())));
-    frame_->setScale(0.3f);
+    place(frame_.get()).scale(0.3f).run(easeBackOut(scaleTo(0.5f, 1)));
     return true;
 }
 
