@@ -76,10 +76,10 @@ enum msgType_ : int {
 };
 
 // The x of a `msgType_AddCoin` that tells of all that a shot, a torpedo or a chain of lightning has caught.
-inline constexpr float kCoinsOfShot = 99;
-inline constexpr float kCoinsOfTorpedo = 100;
-inline constexpr float kCoinsOfLightning = 101;
-inline constexpr float kCostOfShot = 102;
+inline constexpr int kCoinsOfShot = 99;
+inline constexpr int kCoinsOfTorpedo = 100;
+inline constexpr int kCoinsOfLightning = 101;
+inline constexpr int kCostOfShot = 102;
 
 // One event on its way to a screen. Its type says which of the values mean something.
 class Message {

@@ -18,9 +18,6 @@ constexpr Color kLowCoinInk{129, 64, 21};
 constexpr int kZCounter = 1000;
 constexpr int kZGain = 1001;
 
-// The x of a coin message.
-enum CoinSource { kCatch = 99, kTorpedoCatch = 100, kLightningCatch = 101, kShotCost = 102 };
-
 void countForeground(std::int64_t amount) {
     (amount > 0 ? player().foregroundCoinsWon : player().foregroundCoinsSpent) += amount;
 }
@@ -32,10 +29,10 @@ bool reportCoins(int source, std::int64_t amount) {
         return true;
     };
     switch (source) {
-        case kCatch: return report(AchieveType_CoinsWon, player().catchCoinTotal += amount);
-        case kTorpedoCatch: return report(AchieveType_TorpedoCoins, amount);
-        case kLightningCatch: return report(AchieveType_LightningCoins, amount);
-        case kShotCost: return report(AchieveType_CoinsSpent, player().bombCoinTotal += std::abs(amount));
+        case kCoinsOfShot: return report(AchieveType_CoinsWon, player().catchCoinTotal += amount);
+        case kCoinsOfTorpedo: return report(AchieveType_TorpedoCoins, amount);
+        case kCoinsOfLightning: return report(AchieveType_LightningCoins, amount);
+        case kCostOfShot: return report(AchieveType_CoinsSpent, player().bombCoinTotal += std::abs(amount));
         default: return false;
     }
 }
