@@ -45,7 +45,7 @@ GiftLayer::GiftType_ beginnersGift() {
 
 void offerPack(Node* parent, Shortage shortage, const shopDomain* pack) {
     if (!pack) return;
-    const bool namesItsCurrency = isChinese() || global().isChannel({"vexaro", "vx-pelora", "pendovx"});
+    const bool namesItsCurrency = isChinese() || ShopManager::pricesNameTheirCurrency();
     const std::string price = namesItsCurrency ? pack->price : "$" + pack->price;
     parent->addChild(
         TipLayer::createLayer(TIP_TYPE_LACK_BUY, true, shortage, toString(pack->count), price, toString(pack->value)),

@@ -108,11 +108,7 @@ void TopLayer::managePropCatch() {
 }
 
 void TopLayer::showPayResult(const Message& message) {
-    ShopManager* shop = ShopManager::instance();
-    const std::array sheets{&shop->giftMap, &shop->coinMap, &shop->diamondMap, &shop->cannonMap};
-    const int sheet = message.getPayNum();
-    if (sheet < PayNum_Gift || sheet > PayNum_Cannon) return;
-    const shopDomain* goods = ShopManager::getShopDomainByValue(*sheets[sheet], message.getPayId());
+    const shopDomain* goods = ShopManager::instance()->getPaidShopDomain(message.getPayNum(), message.getPayId());
     if (!goods || goods->tip.empty()) return;
     logInfo("pay callback shopLayer add tip");
     addChild(dialog(TIP_TYPE_MESSAGE, 0, formatText(goods->tip, message.getCount())), kZPayResult);

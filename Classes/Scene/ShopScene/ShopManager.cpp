@@ -109,6 +109,18 @@ int ShopManager::loadShopMap(Sheet& sheet, Rows& rows, const Rows& table) {
     return static_cast<int>(rows.size());
 }
 
+ShopManager::Sheet& ShopManager::sheetOf(ShopSheet kind) {
+    return *std::array{&giftMap, &coinMap, &diamondMap, &propMap, &fishMap, &cannonMap, &fisheryMap, &petMap}.at(kind);
+}
+
+std::vector<const shopDomain*> ShopManager::inShelfOrder(ShopSheet kind) {
+    const std::array rows{&giftRows, &coinRows,   &diamondRows, &propRows,
+                          &fishRows, &cannonRows, &fisheryRows, &petRows};
+    std::vector<const shopDomain*> records;
+    for (const Row& row : *rows.at(kind)) records.push_back(getShopDomainById(sheetOf(kind), toInt(row[Param_Id])));
+    return records;
+}
+
 shopDomain* ShopManager::getShopDomainById(Sheet& sheet, int id) {
     return firstWith(sheet, &shopDomain::id, id);
 }

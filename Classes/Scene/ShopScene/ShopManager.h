@@ -82,6 +82,9 @@ public:
     void loadAllShopMap();
     static int loadShopMap(Sheet& sheet, Rows& rows, const Rows& table);
 
+    Sheet& sheetOf(ShopSheet kind);
+    std::vector<const shopDomain*> inShelfOrder(ShopSheet kind);
+
     // Null when no row matches.
     static shopDomain* getShopDomainById(Sheet& sheet, int id);
     static shopDomain* getShopDomainByValue(Sheet& sheet, int value);
