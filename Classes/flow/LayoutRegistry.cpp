@@ -1,4 +1,5 @@
 #include "Scene/AboutScene/AboutLayer.h"
+#include "Scene/DailyScene/DailyLayer.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/GiftScene/GiftLayer.h"
 #include "Scene/HelpScene/HelpLayer.h"
@@ -33,6 +34,7 @@ constexpr ScreenRow kScreens[] = {
     {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},
     {LAYOUT_ID_LOTTERY, "LotteryLayer", Loader<LotteryLayer>::loader, true},
     {LAYOUT_ID_ABOUT, "AboutLayer", Loader<AboutLayer>::loader, true},
+    {LAYOUT_ID_DAILY, "DailyLayer", Loader<DailyLayer>::loader, true},
     {LAYOUT_ID_PET, "PetLayer", Loader<PetLayer>::loader, true},
     {LAYOUT_ID_HELP, "HelpLayer", Loader<HelpLayer>::loader, true},
     {LAYOUT_ID_GIFT, "GiftLayer", Loader<GiftLayer>::loader, true},

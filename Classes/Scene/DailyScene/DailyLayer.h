@@ -1,16 +1,42 @@
 #pragma once
 
+#include <array>
+
+#include "Scene/DailyScene/SignInCalendar.h"
 #include "util/LayoutBuilderUtil.h"
 #include "widgets/DialogLayer.h"
 
 namespace tide7 {
 
-// The sign-in dialog: the seven days of the calendar, with today's box lit.
+// The sign-in dialog: the seven days of the calendar, with today's box lit. Days count from 0.
 class DailyLayer : public LayoutScreen<DailyLayer, DialogLayer> {
 public:
+    DailyLayer();
+
     void bindLayout(Layout& layout) override;
+    void layoutLoaded() override;
     // Redraws the boxes from the calendar.
     void updateLayout();
+
+    void btn_getAwardCallBack();
+    void btn_closeCallBack();
+
+private:
+    struct DayBox {
+        WeakPtr<MenuItem> button;
+        // The lit picture covers the dark one.
+        WeakPtr<Node> got, noget;
+        WeakPtr<Node> light, label;
+    };
+
+    void showAward(DayState state, int day);
+    void collect(int day);
+    void delayClose();
+    void closeSelf();
+    static void toGameScene();
+
+    WeakPtr<Node> topNode, middleNode, my_nodeDown, dailyBg, btn_close;
+    std::array<DayBox, kSignInDays> boxes;
 };
 
 }  // namespace tide7

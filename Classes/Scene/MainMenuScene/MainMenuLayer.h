@@ -45,6 +45,7 @@ public:
     void btn_quickEnterCallBack();
     void btn_580LoginCallBack();
 
+    void showBalances();
     void handleMsg();
     void dailyAward();
     void updateRipple();
@@ -55,7 +56,6 @@ private:
     void buildSea();
     void buildServiceButton();
     void buildAchieveBadge();
-    void showBalances();
     void showPayResult(const Message& message);
 
     // What greets the player.
