@@ -212,12 +212,13 @@ void MainMenuLayer::btn_startCallBack() {
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAP);
 }
 
-// The last choice is a list of fish, followed by the ground on which they swam.
+// The last choice is a list of fish, followed by the ground on which they swam. A new player has saved none,
+// and goes on with the first draw.
 void MainMenuLayer::btn_continueCallBack() {
     FishSelectManager* fishes = FishSelectManager::instance();
-    if (JsonText::parse(fishes->lastStateVec).items().empty()) return;
+    if (!fishes->lastStateVec.empty() && !JsonText::parse(fishes->lastStateVec).isArray()) return;
     fishes->readLastFishVec();
-    if (fishes->lastMapId >= 0 && fishes->lastMapId < kGrounds) global().curMap = fishes->lastMapId;
+    global().curMap = fishes->lastMapId;
     fishes->init();
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     global().startGame(false);

@@ -118,6 +118,12 @@ TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
     EXPECT_THAT(FishSelectManager::instance()->lastFishVec, testing::ElementsAre(0, 2, 7));
 }
 
+TEST_F(FrontEnd, ContinueTakesANewPlayerToTheFirstGround) {
+    toMenu();
+    ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
+    EXPECT_EQ(global().curMap, mapType_Hokkaido);
+}
+
 TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
     toMenu("--row 526=1 --switch isCanNetLogic=0");
     EXPECT_TRUE(findNode("GiftLayer"));
