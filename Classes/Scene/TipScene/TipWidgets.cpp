@@ -1,6 +1,7 @@
 #include "Scene/TipScene/TipWidgets.h"
 
 #include "Scene/ShopScene/ShopManager.h"
+#include "engine/render/NineSlice.h"
 #include "widgets/GraySprite.h"
 
 namespace tide7::tip {
@@ -48,7 +49,12 @@ DigitLabel* priceDigits(int price) {
 }
 
 DigitLabel* amountDigits(int amount) {
-    return kNumbers.digits(toString(amount), "shop_coin_num.png", kDigit);
+    DigitLabel* digits = kNumbers.digits(toString(amount), "shop_coin_num.png", kDigit);
+    // Golden digits would be lost on a heap of coins.
+    digits->add(NineSlice::create(kCommon.path("9InfoBox.png"), {16, 16, 97, 106}), -1)
+        .size(digits->width() + 12, kDigit.height + 6)
+        .centered();
+    return digits;
 }
 
 Sprite* propIcon(int awardKind) {

@@ -168,6 +168,35 @@ TEST_F(TipLayerTest, DoublesATaskAwardOnlyForItsPrice) {
     EXPECT_FALSE(card);
 }
 
+TEST_F(TipLayerTest, TheFirstNoviceAwardIsTheSirenGameAndTheNextDaysIsCredited) {
+    start("--row 304=0 --row 702=0");
+    open({TIP_TYPE_ROOKIE_MORROW, 4, "complete"});
+    ASSERT_TRUE(play("tap taskRookieGetAwardFunc\nexpect row 538 1\nexpect row 702 1"));
+    while (TopLayer::msgQueue->pop()) continue;
+    open({TIP_TYPE_SIREN_TASK, 1, "complete"});
+    ASSERT_TRUE(play("tap taskRookieGetAwardFunc\nexpect row 304 0"));
+    EXPECT_EQ(TopLayer::msgQueue->pop().value().getMesType(), msgType_SirenGame);
+}
+
+TEST_F(TipLayerTest, MissedDaysAreBoughtBackOrGivenUp) {
+    start();
+    DailyManager* calendar = DailyManager::instance();
+    for (const int day : {1, 2}) calendar->changeState(day, DayState_Missed);
+    const int price = calendar->getRewardByID(1)->remedyPrice + calendar->getRewardByID(2)->remedyPrice;
+    player().diamondCount = price - 1;
+    open({TIP_TYPE_DAILY_REMEDY});
+    ASSERT_TRUE(play("tap dailyRemedyFunc"));
+    EXPECT_EQ(calendar->getState(1), DayState_Missed);
+    player().diamondCount = price;
+    ASSERT_TRUE(play("tap dailyRemedyFunc\nexpect row 306 0"));
+    EXPECT_EQ(calendar->getState(2), DayState_Collected);
+
+    calendar->changeState(3, DayState_Missed);
+    open({TIP_TYPE_DAILY_REMEDY});
+    ASSERT_TRUE(play("tap btn_closeCallBack"));
+    EXPECT_EQ(calendar->getState(2), DayState_NotYet);
+}
+
 TEST_F(TipLayerTest, PagesThroughNoticesAndOpensOnlyWebLinks) {
     start();
     player().menuNotices.assign(2, {});
