@@ -1,4 +1,6 @@
 #include "Scene/AboutScene/AboutLayer.h"
+#include "Scene/AchievementScene/AchievementLayer.h"
+#include "Scene/CollectScene/CollectionLayer.h"
 #include "Scene/DailyScene/DailyLayer.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/GiftScene/GiftLayer.h"
@@ -31,11 +33,13 @@ constexpr ScreenRow kScreens[] = {
     {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
     {LAYOUT_ID_SETTING, "SettingLayer", Loader<SettingLayer>::loader, true},
     {LAYOUT_ID_TOP, "TopLayer", Loader<TopLayer>::loader, true},
+    {LAYOUT_ID_ACHIEVEMENT, "AchievementLayer", Loader<AchievementLayer>::loader, true},
     {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},
     {LAYOUT_ID_LOTTERY, "LotteryLayer", Loader<LotteryLayer>::loader, true},
     {LAYOUT_ID_ABOUT, "AboutLayer", Loader<AboutLayer>::loader, true},
     {LAYOUT_ID_DAILY, "DailyLayer", Loader<DailyLayer>::loader, true},
     {LAYOUT_ID_PET, "PetLayer", Loader<PetLayer>::loader, true},
+    {LAYOUT_ID_COLLECTION, "CollectionLayer", Loader<CollectionLayer>::loader, true},
     {LAYOUT_ID_HELP, "HelpLayer", Loader<HelpLayer>::loader, true},
     {LAYOUT_ID_GIFT, "GiftLayer", Loader<GiftLayer>::loader, true},
     {LAYOUT_ID_NOTICE, "NoticeLayer", Loader<NoticeLayer>::loader, false},

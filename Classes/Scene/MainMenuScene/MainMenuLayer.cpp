@@ -7,8 +7,8 @@
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/ServiceScene/ServiceLayer.h"
 #include "Scene/SettingScene/SettingLayer.h"
+#include "Scene/ShopScene/PurchaseTip.h"
 #include "Scene/ShopScene/ShopLayer.h"
-#include "Scene/ShopScene/ShopManager.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -54,16 +54,6 @@ struct Mascot {
 
     Mascot() { face->add(body).anchor(0.5f, 0.2f).at(body->width() * 0.5f, body->height() * 0.2f); }
 };
-
-ShopManager::Sheet* paidSheet(int payNum) {
-    ShopManager* shop = ShopManager::instance();
-    switch (payNum) {
-        case PayNum_Gift: return &shop->giftMap;
-        case PayNum_Coin: return &shop->coinMap;
-        case PayNum_Diamond: return &shop->diamondMap;
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -258,7 +248,7 @@ void MainMenuLayer::btn_serviceCallBack() {
 void MainMenuLayer::handleMsg() {
     showBalances();
     while (const auto message = msgQueue->pop()) {
-        if (message->getMesType() == msgType_PayResult) showPayResult(*message);
+        if (message->getMesType() == msgType_PayResult) addChild(createPurchaseTip(*message));
     }
     achieveBadge->setVisible(AchieveManager::instance()->getIsHaveReward());
 }
@@ -266,14 +256,6 @@ void MainMenuLayer::handleMsg() {
 void MainMenuLayer::showBalances() {
     label_coin->setText(toString(player().goldCount));
     label_diamond->setText(toString(player().diamondCount));
-}
-
-void MainMenuLayer::showPayResult(const Message& message) {
-    ShopManager::Sheet* sheet = paidSheet(message.getPayNum());
-    const shopDomain* row = sheet ? ShopManager::getShopDomainByValue(*sheet, message.getPayId()) : nullptr;
-    if (!row || row->tip.empty()) return;
-    logInfo("pay callback shopLayer add tip");
-    addChild(TipLayer::createLayer(TIP_TYPE_MESSAGE, true, 0, formatText(row->tip, message.getCount())));
 }
 
 void MainMenuLayer::updateRipple() {

@@ -56,7 +56,6 @@ private:
     void buildSea();
     void buildServiceButton();
     void buildAchieveBadge();
-    void showPayResult(const Message& message);
 
     // What greets the player.
     void offerVersionReward();

@@ -2,7 +2,7 @@
 
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/PetScene/PetManager.h"
-#include "Scene/ShopScene/ShopManager.h"
+#include "Scene/ShopScene/PurchaseTip.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -18,16 +18,6 @@ constexpr Color kTitleGreen{164, 198, 106};
 constexpr int kScreenId = 5;
 
 // The row that a payment bought. These screens say nothing about cannons.
-const shopDomain* paidRow(const Message& result) {
-    ShopManager& shop = *ShopManager::instance();
-    switch (result.getPayNum()) {
-        case ShopSheet_Gift: return ShopManager::getShopDomainByValue(shop.giftMap, result.getPayId());
-        case ShopSheet_Coin: return ShopManager::getShopDomainByValue(shop.coinMap, result.getPayId());
-        case ShopSheet_Diamond: return ShopManager::getShopDomainByValue(shop.diamondMap, result.getPayId());
-        default: return nullptr;
-    }
-}
-
 std::string abilityText(const Pet& pet) {
     const std::string key = formatText("pet%d_specialAbility", pet.type);
     return pet.isOwn ? dictText(key + "_now", pet.getPropertyValue())
@@ -177,12 +167,7 @@ bool PetScreen::backPressed() {
 
 void PetScreen::handleMsg(float) {
     while (const auto message = messages->pop()) {
-        if (message->getMesType() != msgType_PayResult) continue;
-        const shopDomain* row = paidRow(*message);
-        if (!row || row->tip.empty()) continue;
-        logInfo("pay callback shopLayer add tip");
-        addChild(TipLayer::createLayer(TIP_TYPE_MESSAGE, true, 0, formatText(row->tip, message->getCount())),
-                 TipLayer::kZ);
+        if (message->getMesType() == msgType_PayResult) addChild(createPurchaseTip(*message), TipLayer::kZ);
     }
 }
 

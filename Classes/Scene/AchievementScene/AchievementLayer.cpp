@@ -1,0 +1,163 @@
+#include "Scene/AchievementScene/AchievementLayer.h"
+
+#include "Scene/AchievementScene/AchieveManager.h"
+#include "Scene/PetScene/PetManager.h"
+#include "Scene/TipScene/TipLayer.h"
+#include "engine/core/Log.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/ui/ScrollView.h"
+#include "util/AdSlot.h"
+#include "util/GameMusic.h"
+#include "util/GameTools.h"
+#include "widgets/Ui.h"
+
+namespace tide7 {
+namespace {
+
+constexpr Pictures kArt{"images/Scene/AchievementScene/"};
+constexpr Pictures kNumbers{"images/Number/"};
+constexpr Size kGlyph{22, 28};
+constexpr AdSlot kAdSlot{"ad5"};
+constexpr int kClaimsPerAdvert = 5;
+constexpr int kScrollPriority = 1;
+
+const char* backgroundOf(DisplayState state) {
+    switch (state) {
+        case DisplayState::Claimable: return "bg_canget.png";
+        case DisplayState::Claimed: return "bg_gotAlready.png";
+        default: return "bg_going.png";
+    }
+}
+
+// Where the bar, the button or the word "collected" goes: into the entry's lower right corner.
+Point statusPlace(const Node* entry, const Node* status, float margin) {
+    return {entry->width() - status->width() / 2 - 30, margin + status->height() / 2};
+}
+
+void addProgress(Node* entry, const AchieveDomain& achievement) {
+    Sprite* track = entry->add(kArt.sprite("prograssBg.png"));
+    track->setPosition(statusPlace(entry, track, 20));
+    ProgressTimer* bar = ProgressTimer::createBar(kArt.sprite("prograss.png"));
+    bar->setPercentage(100.0f * achievement.progress / achievement.target);
+    track->add(bar).anchor(0, 0.5f).at(0, track->height() / 2);
+    const std::string figures = format("%d/%d", achievement.progress, achievement.target);
+    track->add(outlinedLabel(figures, 20, kWhite, track->width() - 10)).centered();
+}
+
+void addCollectedMark(Node* entry) {
+    Sprite* mark = entry->add(kArt.localised().sprite("text_getAlready.png"));
+    mark->setPosition(statusPlace(entry, mark, 15));
+}
+
+void addIdentity(Node* entry, const AchieveDomain& achievement) {
+    Sprite* icon = entry->add(Sprite::createWithFrameName(achievement.iconImage));
+    icon->setPosition(icon->center() + Point(10, 10));
+    entry->add(Sprite::createWithFrameName(achievement.wordImage)).anchor(0, 1).at(15, entry->height() - 10);
+    Label* text = entry->add(wrappedLabel(achievement.description, byLanguage(25, 18), {200, 0}));
+    text->setPosition(entry->width() - text->width() / 2 - 15, entry->height() / 2 + 10 - text->height() / 6);
+}
+
+void addRewards(Node* entry, const AchieveDomain& achievement) {
+    const auto [width, height] = entry->size();
+    Sprite* diamond = entry->add(Pictures{"ui/res/ShopScene/"}.sprite("diamond.png"));
+    diamond->setPosition(width - 1.5f * diamond->width() - 40, height - diamond->height() / 2 - 8);
+    diamond->add(kNumbers.digits(toString(achievement.diamonds), "shop_diamond_num.png", kGlyph))
+        .at(diamond->width() - 25, 5)
+        .scale(0.8f);
+
+    Sprite* medal = entry->add(Pictures{"images/Scene/ShopScene/"}.sprite("achieve_icon.png")).scale(0.7f);
+    medal->setPosition(width - medal->width() / 2 - 25, height - medal->height() / 2 - 5);
+    medal->add(kNumbers.digits(toString(achievement.points), "shop_coin_num.png", kGlyph))
+        .at(medal->width() - 30, 5)
+        .scale(1.143f);
+}
+
+}  // namespace
+
+void AchievementLayer::bindLayout(Layout& layout) {
+    layout.member("bgNode", bgNode);
+    layout.member("adaptNode", adaptNode);
+    layout.member("selScrollView", selScrollView);
+    layout.member("achievePointNum", achievePointNum);
+    layout.button(calls<&AchievementLayer::btn_closeCallBack>(this));
+}
+
+void AchievementLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
+    GameTools::scaleFullScreen(bgNode);
+    GameTools::scaleFitInScreen_Child(adaptNode);
+    initVAchieveView();
+}
+
+void AchievementLayer::onEnter() {
+    if (global().channel == "pelora_dz" && !std::exchange(Global::isShowAd5, true)) kAdSlot.show();
+    DialogLayer::onEnter();
+}
+
+void AchievementLayer::initVAchieveView() {
+    constexpr float kRowHeight = 200;
+    AchieveManager* achievements = AchieveManager::instance();
+    const std::vector<AchieveDomain> shown = achievements->getdisplayAchieveDomain();
+    const int count = achievements->getAchieveTypeNum();
+
+    // Two entries a row, laid from the lower right, so that the first one ends up at the upper left.
+    Node* list = Node::create({selScrollView->width(), 35.333336f + kRowHeight * ((count + 1) / 2)});
+    for (int place = 0; place < count; ++place) {
+        list->add(createEntry(shown[count - 1 - place])).at(place % 2 ? 193 : 554, 106 + kRowHeight * (place / 2));
+    }
+    selScrollView->setDirection(ScrollView::Direction::Vertical);
+    selScrollView->setContainer(list);
+    selScrollView->scrollToTop();
+    selScrollView->setTouchPriority(kScrollPriority);
+
+    const int spent = PetManager::instance()->getExchangedAchievepoint();
+    achievePointNum->setText(toString(achievements->getTotalCompleteAchievePoint() - spent));
+}
+
+Node* AchievementLayer::createEntry(const AchieveDomain& achievement) {
+    Sprite* entry = kArt.sprite(backgroundOf(achievement.displayState));
+    switch (achievement.displayState) {
+        case DisplayState::InProgress: addProgress(entry, achievement); break;
+        case DisplayState::Claimable: addClaimButton(entry, achievement.id); break;
+        case DisplayState::Claimed: addCollectedMark(entry); break;
+    }
+    addIdentity(entry, achievement);
+    addRewards(entry, achievement);
+    return entry;
+}
+
+void AchievementLayer::addClaimButton(Node* entry, int id) {
+    entry->add(kArt.sprite("flash_canget.png")).centered().run(forever(fadeOut(0.5f), fadeIn(0.5f)));
+    MenuItem* claim = Pictures{"ui/res/common/"}.button("lButton_up.png", "lButton_down.png",
+                                                        calls<&AchievementLayer::btn_getRewardCallBack>(this));
+    claim->add(kArt.localised().sprite("text_getReward.png")).centered();
+    addButton(entry, claim).at(statusPlace(entry, claim, 10)).tag(id);
+}
+
+void AchievementLayer::btn_getRewardCallBack(MenuItem* button) {
+    AchieveManager* achievements = AchieveManager::instance();
+    const int claims = achievements->getAlreadyRewardAchieveMapSize();
+    logInfo("getAlreadyRewardAchieveMapSize  %d", claims);
+    if (claims > 0 && claims % kClaimsPerAdvert == 0 && global().adsOn) Interface::callPlatformFunction("showAd", "");
+    achievements->getAchieveReward(button->tag());
+
+    if (Layer* rebuilt = parent()->add(LayoutBuilderUtil::createLayer(LAYOUT_ID_ACHIEVEMENT))) {
+        const int diamonds = achievements->getAchieveByID(button->tag())->diamonds;
+        rebuilt->addChild(TipLayer::createLayer(TIP_TYPE_MESSAGE, true, 0, dictText("shoptip_diamond", diamonds)));
+    }
+    removeFromParent();
+}
+
+void AchievementLayer::btn_closeCallBack() {
+    Global::isShowAd5 = false;
+    kAdSlot.hide();
+    GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
+    removeFromParent();
+}
+
+bool AchievementLayer::backPressed() {
+    btn_closeCallBack();
+    return true;
+}
+
+}  // namespace tide7
