@@ -2,6 +2,7 @@
 #include "Scene/AchievementScene/AchievementLayer.h"
 #include "Scene/CollectScene/CollectionLayer.h"
 #include "Scene/DailyScene/DailyLayer.h"
+#include "Scene/FishSelectScene/FishSelectLayer.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/GiftScene/GiftLayer.h"
 #include "Scene/HelpScene/HelpLayer.h"
@@ -14,6 +15,7 @@
 #include "Scene/SettingScene/SettingLayer.h"
 #include "Scene/ShopScene/ShopLayer.h"
 #include "Scene/TaskScene/TaskTotalLayer.h"
+#include "Scene/TipSelectScene/TipSelectLayer.h"
 #include "util/LayoutBuilderUtil.h"
 
 namespace tide7 {
@@ -32,6 +34,8 @@ constexpr ScreenRow kScreens[] = {
     {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
     {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
     {LAYOUT_ID_SETTING, "SettingLayer", Loader<SettingLayer>::loader, true},
+    {LAYOUT_ID_FISH_SELECT, "FishSelectLayer", Loader<FishSelectLayer>::loader, false},
+    {LAYOUT_ID_TIP_SELECT, "TipSelectLayer", Loader<TipSelectLayer>::loader, false},
     {LAYOUT_ID_TOP, "TopLayer", Loader<TopLayer>::loader, true},
     {LAYOUT_ID_ACHIEVEMENT, "AchievementLayer", Loader<AchievementLayer>::loader, true},
     {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},

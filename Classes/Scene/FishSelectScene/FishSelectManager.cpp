@@ -111,9 +111,6 @@ bool isEntry(int index) {
 bool isGround(int mapId) {
     return mapId >= 0 && mapId < kGrounds;
 }
-bool isActive(int state) {
-    return state == FishState_Active || state == FishState_AlwaysActive;
-}
 
 // The Middle-East edition has no mermaid.
 int figuresOf(int kind) {
@@ -155,9 +152,11 @@ const FishDomain* FishSelectManager::getFishByID(int id) const {
     return found == fishMap.end() ? nullptr : &found->second;
 }
 
-int FishSelectManager::getActualFishNum() const {
-    int offered = 0;
-    for (int kind = 1; kind <= fishNum; ++kind) offered += figuresOf(kind) > 0;
+std::vector<int> FishSelectManager::offeredKinds() const {
+    std::vector<int> offered;
+    for (int kind = 1; kind <= fishNum; ++kind) {
+        if (figuresOf(kind) > 0) offered.push_back(kind);
+    }
     return offered;
 }
 
@@ -189,13 +188,24 @@ void FishSelectManager::copyGroundRow() {
     selectedVec.assign(row.begin(), row.end());
 }
 
+int FishSelectManager::activeCount() const {
+    return static_cast<int>(std::ranges::count_if(selectedVec, isChosen));
+}
+
+bool FishSelectManager::toggle(int kind, int& count) {
+    const bool switchOn = stateOf(kind) == FishState_Available && count < targetCount();
+    if (!switchOn && stateOf(kind) != FishState_Active) return false;
+    setSelectedVec(kind - 1, switchOn ? FishState_Active : FishState_Available);
+    count += switchOn ? 1 : -1;
+    return true;
+}
+
 void FishSelectManager::drawChoice() {
     std::vector<int> available;
     for (int index = 0; isEntry(index); ++index) {
         if (selectedVec[index] == FishState_Available) available.push_back(index);
     }
-    auto wanted = selectedVec[kTargetEntry] - std::ranges::count_if(selectedVec, isActive);
-    for (; wanted > 0 && !available.empty(); --wanted) {
+    for (int wanted = targetCount() - activeCount(); wanted > 0 && !available.empty(); --wanted) {
         const auto drawn = available.begin() + createRandomValueInt(0, static_cast<int>(available.size()) - 1);
         selectedVec[*drawn] = FishState_Active;
         available.erase(drawn);
@@ -211,7 +221,7 @@ std::vector<FishType> FishSelectManager::getSelectedFishList() const {
 void FishSelectManager::rememberChoice() {
     lastFishVec.clear();
     for (int index = 0; isEntry(index); ++index) {
-        if (isActive(selectedVec[index])) lastFishVec.push_back(index);
+        if (isChosen(selectedVec[index])) lastFishVec.push_back(index);
     }
     lastMapId = global().curMap;
 }
@@ -255,7 +265,7 @@ void FishSelectManager::unlockFish(int kind, int dontSave) {
 void FishSelectManager::checkAndUnlockFishByLevel() {
     for (int index = 0; isEntry(index); ++index) {
         const int state = selectedVec[index];
-        const bool lockedByLevel = state > FishState_Active && state != FishState_ForSale;
+        const bool lockedByLevel = isLocked(state) && state != FishState_ForSale;
         if (lockedByLevel && player().level >= state) unlockFish(index + 1, kDontSave);
     }
 }

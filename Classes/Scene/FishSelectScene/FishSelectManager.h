@@ -32,6 +32,15 @@ enum FishState : int {
     FishState_ForSale = 100,
 };
 
+constexpr bool isChosen(int state) {
+    return state == FishState_Active || state == FishState_AlwaysActive;
+}
+
+// By level, or until it is bought.
+constexpr bool isLocked(int state) {
+    return state > FishState_Active;
+}
+
 struct changeInfoGroup {
     int mapId = 0;
     int index = 0;
@@ -50,14 +59,23 @@ public:
     const FishDomain* getFishByID(int id) const;
     int getFishNum() const { return fishNum; }
     void calculateFishNum() { fishNum = kFishKinds; }
-    // How many kinds the picker offers.
-    int getActualFishNum() const;
+    // The kinds that the picker offers, and how many they are.
+    std::vector<int> offeredKinds() const;
+    int getActualFishNum() const { return static_cast<int>(offeredKinds().size()); }
     int getMinCoinByType(int kind) const;
     int getMaxCoinByType(int kind) const;
 
     // Restores or draws the active kinds of the current ground.
     void init();
     void setSelectedVec(int index, int value) { selectedVec.at(index) = value; }
+    int stateOf(int kind) const { return selectedVec.at(kind - 1); }
+    int targetCount() const { return selectedVec[kTargetEntry]; }
+    int activeCount() const;
+    // Activates available kinds at random until there are enough.
+    void drawChoice();
+    // Switches a kind off, or on while the screen's `count` of active kinds is below the target, and keeps that
+    // count. False when the kind stays as it is.
+    bool toggle(int kind, int& count);
     // The kinds of the last confirmed choice.
     std::vector<FishType> getSelectedFishList() const;
     // Confirms the active kinds of `selectedVec`.
@@ -88,7 +106,6 @@ private:
 
     static FishDomain createFishDomainByArray(int kind);
     void copyGroundRow();
-    void drawChoice();
     void rememberChoice();
     void saveChanges();
 

@@ -42,13 +42,6 @@ const shopDomain* fisheryRow(mapType_ ground) {
     return ShopManager::getShopDomainByValue(ShopManager::instance()->fisheryMap, ground);
 }
 
-// `look` is "up" or "down".
-Sprite* playableFace(const char* look, mapType_ ground) {
-    Sprite* face = MapLayer::pictures.sprite(format("btn_%s_%d.png", look, ground));
-    face->add(MapLayer::pictures.localised().sprite(format("text_%s_%d.png", look, ground))).centered();
-    return face;
-}
-
 void addPrice(MenuItem* item, int diamonds) {
     Sprite* badge = item->add(Pictures{"images/Common/"}.sprite("price_bg.png"))
                         .at(item->width() / 2, item->height() / 4)
@@ -82,6 +75,13 @@ void MapLayer::unlockMap(mapType_ ground) {
         player().mapUnlockList[ground - kFirstExtraGround] = 1;
         player().saveMapUnlock();
     }
+}
+
+// `look` is "up" or "down".
+Sprite* MapLayer::playableFace(const char* look, mapType_ ground) {
+    Sprite* face = pictures.sprite(format("btn_%s_%d.png", look, ground));
+    face->add(pictures.localised().sprite(format("text_%s_%d.png", look, ground))).centered();
+    return face;
 }
 
 void MapLayer::bindLayout(Layout& layout) {

@@ -29,6 +29,8 @@ public:
     static void updateMapState();
     // Records and saves a bought ground. `m_MapState` is left as it is.
     static void unlockMap(mapType_ ground);
+    // An open porthole with the ground's name, "up" or "down".
+    static Sprite* playableFace(const char* look, mapType_ ground);
 
     MapLayer();
 

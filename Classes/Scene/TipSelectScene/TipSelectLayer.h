@@ -73,12 +73,12 @@ private:
     void btn_fishSelCallBack(MenuItem* sender);
     void btn_fishchangeCallBack();
 
-    // The special cannons.
+    // The special cannons. An index counts from the first of them.
     void initCannonPage();
-    void addCannonShelf(CannonType_ kind);
+    void addCannonShelf(int index);
     MenuItem* createRentButton(std::string_view word, float wordX, WeakPtr<Label>& priceLabel);
-    MenuItem* changeButtonOf(int kind) const;
-    void showRented(int kind, bool rented);
+    MenuItem* changeButtonOf(int index) const;
+    void showRented(int index, bool rented);
     void showCannonDesc(CannonType_ kind);
     void showSpeCannonCost(CannonType_ kind);
     void btn_cannonDesCallBack(MenuItem* sender);
