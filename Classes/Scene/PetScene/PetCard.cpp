@@ -26,6 +26,13 @@ constexpr Color kLevelYellow{255, 255, 0};
 // Any wider, the first card's labels would be cut off by the scroll view.
 constexpr float kLevelLabelWidth = 48;
 
+// With an edge thick enough for yellow to be read on sand.
+Label* barLabel(Color color) {
+    Label* label = outlinedLabel("", 20, color, kLevelLabelWidth);
+    label->setStroke(label->style().strokeColor, 4);
+    return label;
+}
+
 }  // namespace
 
 PetCard::PetCard(Pet* shown, int row, float expBarX, const MenuCallback& onComeOut) : pet(shown) {
@@ -41,14 +48,8 @@ PetCard::PetCard(Pet* shown, int row, float expBarX, const MenuCallback& onComeO
 void PetCard::addExpBar(float x) {
     expBar = add(kPetPictures.sprite("exp_bg.png")).anchor(0.5f, 0).at(x, 5);
     const float middle = expBar->width() / 2;
-    levelLabel = expBar->add(outlinedLabel("", 20, kLevelYellow, kLevelLabelWidth))
-                     .anchor(0.5f, 1)
-                     .at(middle, -3)
-                     .tag(kTagLevel);
-    nextLevelLabel = expBar->add(outlinedLabel("", 20, kWhite, kLevelLabelWidth))
-                         .anchor(0.5f, 0)
-                         .at(middle, expBar->height() + 3)
-                         .tag(kTagNextLevel);
+    levelLabel = expBar->add(barLabel(kLevelYellow)).anchor(0.5f, 1).at(middle, -3).tag(kTagLevel);
+    nextLevelLabel = expBar->add(barLabel(kWhite)).anchor(0.5f, 0).at(middle, expBar->height() + 3).tag(kTagNextLevel);
     expFill = expBar->add(ProgressTimer::createBar(kPetPictures.sprite("exp_in.png"), {0.5f, 0}, {0, 1}))
                   .anchor(0.5f, 0)
                   .at(middle - 1, 8)
