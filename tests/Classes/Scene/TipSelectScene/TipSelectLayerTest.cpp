@@ -15,7 +15,7 @@ class TipSelectLayerTest : public SeaTest {
 protected:
     void open(const std::string& tab) { ASSERT_TRUE(play("tap btn_TipSel\nwait 0.3\ntap " + tab)); }
 
-    static ScrollView* shelves() { return findNode<ScrollView>(); }
+    static ScrollView* shelves() { return dynamic_cast<ScrollView*>(findNode("selScrollView")); }
     static bool isEnabled(std::string_view name) { return dynamic_cast<MenuItem&>(*findNode(name)).isEnabled(); }
     static bool isCovered() { return findNode("TipLayer") || findNode("GiftLayer"); }
 
