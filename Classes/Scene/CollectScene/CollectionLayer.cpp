@@ -21,6 +21,8 @@ constexpr AdSlot kAdSlot{"ad7"};
 constexpr int kAquariumsPerShelf = 4;
 constexpr Size kCountGlyph{16, 21};
 constexpr int kTagFirstCount = 1000;
+// Keeps the longest fish behind the glass.
+constexpr float kShoalScale = 0.85f;
 
 // On a shelf.
 constexpr int kZHighlight = 10000;
@@ -49,7 +51,7 @@ Node* createShoal(int kind) {
 void fillAquarium(Node* aquarium, const AimFishBlock& entry) {
     const Point foot(aquarium->width() / 2, 5);
     aquarium->add(kArt.sprite("shadow.png"), kZShadow).at(foot);
-    aquarium->add(createShoal(entry.fishKind), kZFish).anchor(0.5f, 0.5f).centered();
+    aquarium->add(createShoal(entry.fishKind), kZFish).anchor(0.5f, 0.5f).centered().scale(kShoalScale);
     aquarium->add(kArt.sprite("aquarium_light.png"), kZGlass).centered();
     Sprite* box = aquarium->add(kArt.sprite("numBox.png"), kZCountBox).at(foot);
     box->add(kArt.sprite("semi.png")).centered(0, 3).scale(0.8f);

@@ -1,0 +1,68 @@
+#include "Scene/CollectScene/CollectManager.h"
+#include "tests/Classes/Scene/RewardsTest.h"
+
+namespace tide7 {
+namespace {
+
+class Collection : public RewardsTest {
+protected:
+    void catchFish(int kind, int times) {
+        while (times-- > 0) manager.collectFish(kind);
+    }
+
+    int count(int set, int entry) const { return manager.getDomainByID(set)->entries[entry].count; }
+
+    CollectManager& manager = *CollectManager::instance();
+};
+
+TEST_F(Collection, ASetIsExchangedOnceWhenAllFourAreFull) {
+    openMenu();
+    for (const int kind : {11, 18, 19}) catchFish(kind, 35);
+    catchFish(25, 29);
+    catchFish(1, 7);
+    EXPECT_EQ(count(4, 0), 30);
+    EXPECT_FALSE(manager.isHaveComplete());
+    manager.getCollectAward(4);
+    EXPECT_EQ(player().clockCount, 0);
+
+    catchFish(25, 1);
+    EXPECT_TRUE(manager.isHaveComplete());
+    for (const int id : {4, 4, 7}) manager.getCollectAward(id);
+    EXPECT_EQ(player().clockCount, 2);
+    EXPECT_EQ(count(4, 3), 0);
+    EXPECT_EQ(count(1, 0), 7);
+}
+
+TEST_F(Collection, WaitsForTheEndOfTheTutorial) {
+    launch();
+    ASSERT_TRUE(play("until MainMenuLayer"));
+    catchFish(1, 1);
+    EXPECT_EQ(count(1, 0), 0);
+}
+
+TEST_F(Collection, TheMiddleEastCollectsOrcasInPlaceOfMermaids) {
+    openMenu();
+    global().isZhongDong = true;
+    manager.loadCollect();
+    catchFish(29, 2);
+    catchFish(30, 5);
+    EXPECT_EQ(count(6, 3), 2);
+}
+
+TEST_F(Collection, ADamagedSaveCountsAsEmpty) {
+    openMenu();
+    for (const char* text : {"[", R"({"a":1})", "12", R"([[1],{},-4])"}) {
+        manager.savedText = text;
+        manager.readVec();
+        for (int entry = 0; entry < 4; ++entry) EXPECT_EQ(count(1, entry), 0) << text;
+    }
+}
+
+TEST_F(Collection, ATappedAquariumTellsOfItsFish) {
+    openMenu();
+    pushScreen(LAYOUT_ID_COLLECTION);
+    EXPECT_TRUE(play("expect text Anchovy\ntap 450 260\nexpect text Parrotfish\nback\nuntil MainMenuLayer 1"));
+}
+
+}  // namespace
+}  // namespace tide7
