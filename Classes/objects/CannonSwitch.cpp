@@ -26,6 +26,8 @@ constexpr int kTagGlide = 3;
 constexpr int kAuraZ = -1;
 constexpr int kSwitchFlashZ = 1000;
 constexpr int kCostZ = 1001;
+// On the richest grounds a shot costs five digits.
+constexpr float kCostPlateWidth = 44;
 constexpr float kArmingSeconds = 2;
 
 struct SpecialCannon {
@@ -86,7 +88,8 @@ Cannon::~Cannon() {
 
 void Cannon::initObj(std::string_view frameName) {
     setAnchor({0.5f, 0.4f});
-    s_ttfScore = add(Label::create(toString(score), {.size = 22, .color = {0, 55, 158}, .shadow = {0, -2}}), kCostZ);
+    const TextStyle style{.size = 22, .color = {0, 55, 158}, .shadow = {0, -2}, .fitWidth = kCostPlateWidth};
+    s_ttfScore = add(Label::create(toString(score), style), kCostZ);
     setFrameName(frameName);
     placeFittings();
 }

@@ -2,6 +2,7 @@
 
 #include "Scene/GameScene/ItemGetTipNode.h"
 #include "Scene/GameScene/TopLayer.h"
+#include "objects/BubblePropBase.h"
 #include "objects/Cannon.h"
 #include "util/GameTools.h"
 #include "util/MessageQueue.h"
@@ -16,13 +17,12 @@ constexpr int kFixedCoins = 100;
 constexpr msgType_ kEquipMessages[] = {msgType_AddClock, msgType_AddSeaHorse, msgType_AddConch,  msgType_AddStar,
                                        msgType_AddBait,  msgType_Torpedo,     msgType_Lightning, msgType_SirenGame};
 
+// The icon that will fall to the HUD when the bubble is won.
 Sprite* itemPicture(bubbleType_ kind) {
-    switch (kind) {
-        case bubbleType_Torpedo: return Pictures{"images/Bullets/"}.sprite("bullet013.png");
-        case bubbleType_Lightning: return Sprite::createWithFrameName("lightning001.png");
-        case bubbleType_Siren: return Pictures{"images/Scene/TipScene/"}.sprite("Siren/item.png");
-        default: return Pictures{"images/Scene/ShopScene/"}.sprite(formatText("item/prop%03d.png", kind));
-    }
+    BubblePropBase* icon = BubblePropBase::create();
+    icon->setId(kind);
+    icon->initObj();
+    return icon;
 }
 
 }  // namespace

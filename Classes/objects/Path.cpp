@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "util/GameTools.h"
 #include "util/RandomValue.h"
 
 namespace tide7 {
@@ -159,7 +160,7 @@ double Path::getInvertL(double guess, double arcLength) {
 }
 
 float Path::getR(Point p, Point q) {
-    return static_cast<float>(std::atan2(p.x - q.x, p.y - q.y) * 57.29577791868204) - 90;
+    return GameTools::getR(p, q);
 }
 
 int Path::getRotate(float x1, float y1, float x2, float y2) {

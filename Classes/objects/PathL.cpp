@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/Path.h"
 #include "util/GameTools.h"
 
 namespace tide7 {
 
 float PathL::getRotate(float x1, float y1, float x2, float y2) {
-    const float across = std::fabs(std::trunc(x1 - x2));
-    const bool down = y1 > y2;
-    const bool left = x1 > x2;
-    if (across == 0) return down ? 270 : 90;
-    if (std::trunc(y1 - y2) == 0) return left ? 180 : 360;
-    const float tilt = std::trunc(std::acos(across / getS(x1, y1, x2, y2)) * 57.295780181884766f);
-    if (left) return down ? 180 + tilt : 180 - tilt;
-    return down ? 360 - tilt : tilt;
+    return static_cast<float>(Path::getRotate(x1, y1, x2, y2));
 }
 
 float PathL::getS(float x1, float y1, float x2, float y2) {

@@ -72,7 +72,9 @@ public:
 
     std::string encode(const Samples& samples, const std::string& extension) const {
         const std::string file = "sound" + extension;
-        convert(samples, {"-b", "16", extension == ".caf" ? file : "sound.wav"});
+        convert(samples, {"-b", "16", "sound.wav"});
+        // The mixer goes by a file's content, and cannot read Core Audio's.
+        if (extension == ".caf") return readFile(folder / "sound.wav");
         if (extension == ".mp3") run({"lame", "--quiet", "-V", "4", "sound.wav", file});
         if (extension == ".ogg") run({"oggenc", "--quiet", "--serial", "1", "-q", "4", "-o", file, "sound.wav"});
         return readFile(folder / file);

@@ -47,6 +47,8 @@ public:
     // The two spawners at their usual intervals times the factor.
     void scheduleSpawners(float intervalFactor = 1);
     void unscheduleSpawners();
+    // When a prop lets go of the spawners: none during a wave or the boss mode, and only schools in the aim mode.
+    void resumeSpawners();
     void addFishNormal() { initFishByList(SpawnKind_Normal); }
     void addFishStock() { initFishByList(SpawnKind_School); }
     void addFishTeach(int id) { initFishByList(SpawnKind_Teach, id); }

@@ -89,6 +89,13 @@ void GameLayer::unscheduleSpawners() {
     unschedule(&GameLayer::addFishStock);
 }
 
+void GameLayer::resumeSpawners() {
+    unscheduleSpawners();
+    SmallGame* game = SmallGame::getInstance();
+    if (game->getGameMode() == GameMode_Aim) game->fishAppear();
+    if (!global().waveRunning && !game->holdsSpawners()) scheduleSpawners();
+}
+
 void GameLayer::initFishByList(SpawnKind kind, int id) {
     const RouteMap& routes = routesOf(kind);
     if (routes.empty()) return;

@@ -24,6 +24,7 @@ constexpr int kCrossings = 3;
 constexpr float kCrossingSeconds = 15;
 // The lanes run from the lower left to the upper right, straight across, and from the upper left to the lower right.
 constexpr int kLevelLane = 1;
+constexpr int kTagHealthBar = 100;
 constexpr int kZRewardPopUp = 5;
 
 constexpr int kAimSeconds = 30;
@@ -152,7 +153,7 @@ void SmallGame::startBoss() {
     boss->setBlood(kBossBlood);
     boss->go();
     bossHitNode = QZAnimation::create(QZAnimateType_Aim, boss);
-    Sprite* plate = boss->add(kPictures.sprite("BossMode/bloodBg.png"));
+    Sprite* plate = boss->add(kPictures.sprite("BossMode/bloodBg.png"), 0, kTagHealthBar);
     healthBar = plate->add(ProgressTimer::createBar(kPictures.sprite("BossMode/blood.png"))).centered();
     healthBar->setPercentage(kBossBlood);
 

@@ -61,6 +61,10 @@ void startSpawning(float intervalFactor) {
     if (GameLayer* sea = GameTools::getGameLayer()) sea->scheduleSpawners(intervalFactor);
 }
 
+void resumeSpawning() {
+    if (GameLayer* sea = GameTools::getGameLayer()) sea->resumeSpawners();
+}
+
 void stopSpawning() {
     if (GameLayer* sea = GameTools::getGameLayer()) sea->unscheduleSpawners();
 }
@@ -190,7 +194,7 @@ void TopLayer::endPropEffect(propType_ type) {
     switch (type) {
         case propType_Clock:
             queues::battle->post(msgType_UnfreezeFish);
-            if (!global().waveRunning) startSpawning(1);
+            resumeSpawning();
             closeClockAnimation();
             global().clockRunning = false;
             break;
@@ -199,8 +203,7 @@ void TopLayer::endPropEffect(propType_ type) {
         case propType_Star: global().catchFactor = 1; break;
         case propType_Bait:
             global().spawnFactor = 1;
-            stopSpawning();
-            if (!global().waveRunning) startSpawning(1);
+            resumeSpawning();
             break;
     }
 }

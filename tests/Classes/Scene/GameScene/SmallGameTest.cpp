@@ -1,5 +1,6 @@
 #include "Scene/GameScene/SmallGame.h"
 
+#include "Scene/GameScene/TopLayer.h"
 #include "objects/FishBubble.h"
 #include "tests/Classes/SeaTest.h"
 
@@ -87,6 +88,19 @@ TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
     }
     EXPECT_GT(bubbles, 0);
     expectEndAfter(20);
+}
+
+TEST_F(Modes, APropThatRunsOutLeavesTheSeaToTheMode) {
+    bringOn(GameMode_Aim);
+    for (const auto& [prop, seconds] : {std::pair{propType_Clock, 11}, {propType_Bait, 21}}) {
+        game.initWithMode(battle(), GameMode_Aim);
+        battle()->fishRunAway();
+        GameTools::getTopLayer()->startProp(prop);
+        driver->wait(seconds);
+        ASSERT_EQ(game.getGameMode(), GameMode_Aim);
+        EXPECT_FALSE(spawnersRun()) << prop;
+        EXPECT_TRUE(battle()->isScheduled(&GameLayer::addFishStock)) << prop;
+    }
 }
 
 TEST_F(Modes, TheCrazyShotIsFreeAndStartsAgainWithItsFish) {
