@@ -55,6 +55,9 @@ public:
     bool hasLoadingEnded() const { return loadingEnded_; }
 
 private:
+    void hold(const std::string& name, const std::string& argument);
+    // Those that an earlier run held and did not live to credit.
+    void recallHeldPayments();
     void submitPay(const std::string& payId);
     void upLoginStatus(const std::string& status);
 

@@ -35,10 +35,10 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
         logInfo("closeMusic is true ! ! ! ");
         audio::end();
     } else if (name == "exitGame") {
-        if (loadingEnded_) global().saveBeforeLeaving();
+        global().saveBeforeLeaving();
         Director::instance()->end();
     } else if (!loadingEnded_ && isOneOf(name, {"payCallBack", "submitPay", "upLoginStatus", "sendGoodsInfo"})) {
-        heldCalls_.emplace_back(name, argument);
+        hold(name, argument);
     } else if (name == "payCallBack") {
         payCallBack(argument);
     } else if (name == "submitPay") {
@@ -51,9 +51,33 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
     return name == "sendGoodsInfo" ? "1" : kNoAnswer;
 }
 
+void Interface::hold(const std::string& name, const std::string& argument) {
+    if (heldCalls_.empty()) recallHeldPayments();
+    heldCalls_.emplace_back(name, argument);
+    if (name != "payCallBack") return;
+
+    // The host takes a reported purchase for delivered, and the process may end before loading does.
+    std::vector<JsonText> payments;
+    for (const auto& [heldName, order] : heldCalls_) {
+        if (heldName == name) payments.emplace_back(order);
+    }
+    DBTools::writeWhole([&] { DBTools::saveToDB(DB_ID_HELD_PAYMENTS, JsonText::array(payments).compact()); });
+}
+
+void Interface::recallHeldPayments() {
+    for (const JsonText& order : getJsonRoot(DBTools::readFromDB(DB_ID_HELD_PAYMENTS)).items()) {
+        heldCalls_.emplace_back("payCallBack", order.asString());
+    }
+}
+
 void Interface::loadingEnded() {
+    if (heldCalls_.empty()) recallHeldPayments();
     loadingEnded_ = true;
-    for (const auto& [name, argument] : std::exchange(heldCalls_, {})) callbackPlatformFunction(name, argument);
+    if (heldCalls_.empty()) return;
+    DBTools::writeWhole([this] {
+        for (const auto& [name, argument] : std::exchange(heldCalls_, {})) callbackPlatformFunction(name, argument);
+        DBTools::saveToDB(DB_ID_HELD_PAYMENTS, "");
+    });
 }
 
 void Interface::upLoginStatus(const std::string& status) {

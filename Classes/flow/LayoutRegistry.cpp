@@ -30,12 +30,10 @@ struct ScreenRow {
 };
 
 constexpr ScreenRow kScreens[] = {
-    {LAYOUT_ID_TASK_TOTAL, "TaskTotalLayer", Loader<TaskTotalLayer>::loader, false},
     {LAYOUT_ID_MAIN_MENU, "MainMenuLayer", Loader<MainMenuLayer>::loader, true},
     {LAYOUT_ID_MAP, "MapLayer", Loader<MapLayer>::loader, false},
     {LAYOUT_ID_SETTING, "SettingLayer", Loader<SettingLayer>::loader, true},
     {LAYOUT_ID_FISH_SELECT, "FishSelectLayer", Loader<FishSelectLayer>::loader, false},
-    {LAYOUT_ID_TIP_SELECT, "TipSelectLayer", Loader<TipSelectLayer>::loader, false},
     {LAYOUT_ID_TOP, "TopLayer", Loader<TopLayer>::loader, true},
     {LAYOUT_ID_ACHIEVEMENT, "AchievementLayer", Loader<AchievementLayer>::loader, true},
     {LAYOUT_ID_SHOP, "ShopLayer", Loader<ShopLayer>::loader, true},
@@ -46,7 +44,9 @@ constexpr ScreenRow kScreens[] = {
     {LAYOUT_ID_COLLECTION, "CollectionLayer", Loader<CollectionLayer>::loader, true},
     {LAYOUT_ID_HELP, "HelpLayer", Loader<HelpLayer>::loader, true},
     {LAYOUT_ID_GIFT, "GiftLayer", Loader<GiftLayer>::loader, true},
+    {LAYOUT_ID_TIP_SELECT, "TipSelectLayer", Loader<TipSelectLayer>::loader, false},
     {LAYOUT_ID_NOTICE, "NoticeLayer", Loader<NoticeLayer>::loader, false},
+    {LAYOUT_ID_TASK_TOTAL, "TaskTotalLayer", Loader<TaskTotalLayer>::loader, false},
     {LAYOUT_ID_NEW_PET, "NewPetLayer", Loader<NewPetLayer>::loader, false},
 };
 

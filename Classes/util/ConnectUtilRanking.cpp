@@ -3,6 +3,7 @@
 #include "Interface.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
 #include "util/MD5.h"
 #include "util/Text.h"
@@ -37,7 +38,7 @@ std::string checkData() {
                                                                  {"goldCount", toString(user.goldCount)},
                                                                  {"seaHorseCount", toString(user.seaHorseCount)},
                                                                  {"starCount", toString(user.starCount)}});
-    return withoutCharacters(holdings, " ");
+    return GameTools::trimSpace(holdings);
 }
 
 }  // namespace

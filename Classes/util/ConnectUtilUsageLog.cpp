@@ -18,7 +18,8 @@ void ConnectUtil::sendActionLogMsg(Action_Type type, bool saveOnly) {
     if (!DBTools::hasBeenRead()) return;
 
     if (jsonCount < kMaxBatchRecords) {
-        DBTools::writeWhole([&] {
+        // A record must not commit a battle's saves: it often comes between a charge and its goods.
+        DBTools::writeTogether([&] {
             const std::string record = logDomain.getDomainStr(getSendMsgOId(), type);
             jsonStr += record + "|";
             ++jsonCount;
@@ -61,7 +62,7 @@ int ConnectUtil::getSendMsgOId() {
 }
 
 void ConnectUtil::saveJsonStr() {
-    DBTools::writeWhole([this] {
+    DBTools::writeTogether([this] {
         DBTools::saveToDB(DB_ID_LOG_BATCH, jsonStr);
         DBTools::saveToDB(DB_ID_LOG_COUNT, jsonCount);
     });

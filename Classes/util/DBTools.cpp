@@ -43,12 +43,8 @@ void syncInBackground(std::string path) {
     }).detach();
 }
 
-void tellPlayerThatNothingIsSaved() {
-    if (isChinese()) {
-        Interface::showDialog("", "无法打开存档，本次游戏的进度不会被保存。", "确定");
-    } else {
-        Interface::showDialog("", "Your saved game cannot be opened. Progress is not being saved.", "OK");
-    }
+void tellPlayer(const char* chinese, const char* english) {
+    Interface::showDialog("", isChinese() ? chinese : english, isChinese() ? "确定" : "OK");
 }
 
 }  // namespace
@@ -85,8 +81,16 @@ struct DBTools::Connection {
         if (!inTransaction()) execute("begin");
     }
 
-    void commit() const {
-        if (inTransaction() && !execute("commit")) logError("commit error : %s", sqlite3_errmsg(database.get()));
+    void commit() {
+        if (inTransaction() && !execute("commit")) reportFailure("commit error");
+    }
+
+    // The game goes on, for a later save may succeed, but the player should not buy more in good faith.
+    void reportFailure(const char* what) {
+        logError("%s : %s", what, sqlite3_errmsg(database.get()));
+        if (std::exchange(playerWarned, true)) return;
+        tellPlayer("存档写入失败，请检查存储空间。",
+                   "Progress is not being saved. Please check your free storage space.");
     }
 
     // The first write after a checkpoint starts the log anew and syncs it, so one is made here.
@@ -95,6 +99,7 @@ struct DBTools::Connection {
     std::string path;
     Database database;
     Statement insert{nullptr, sqlite3_finalize};
+    bool playerWarned = false;
 };
 
 DBTools::DBTools() : connection(Connection::open(files::writableFolder() + kFile)) {}
@@ -124,13 +129,10 @@ void DBTools::saveText(DB_ID id, const std::string& value) {
     sqlite3_stmt* insert = store->connection->insert.get();
     sqlite3_bind_int(insert, 1, id);
     sqlite3_bind_text(insert, 2, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(insert) == SQLITE_DONE) {
-        const bool personal = id == DB_ID_MOBILE || id == DB_ID_LOG_BATCH;
-        logDebug("insert ok. id:%d --- value:%s", id, personal ? "(hidden)" : value.c_str());
-    } else {
-        logError("insert error : %s", sqlite3_errmsg(store->connection->database.get()));
-    }
-    sqlite3_reset(insert);
+    sqlite3_step(insert);
+    if (sqlite3_reset(insert) != SQLITE_OK) return store->connection->reportFailure("insert error");
+    const bool personal = id == DB_ID_MOBILE || id == DB_ID_LOG_BATCH;
+    logDebug("insert ok. id:%d --- value:%s", id, personal ? "(hidden)" : value.c_str());
 }
 
 std::string DBTools::readFromDB(DB_ID id, const std::string& defaultValue) {
@@ -156,7 +158,8 @@ bool DBTools::forEachRow(const std::function<void(DB_ID, const std::string&)>& t
         logError("readAllDataFromDB fail to select in sheet:%s", kTable);
         // The game now runs on defaults, which must not replace what the file holds.
         store->connection.reset();
-        tellPlayerThatNothingIsSaved();
+        tellPlayer("无法打开存档，本次游戏的进度不会被保存。",
+                   "Your saved game cannot be opened. Progress is not being saved.");
         return false;
     }
     logInfo("readAllDataFromDB : %s select ok!", kTable);
@@ -173,21 +176,29 @@ void DBTools::begin() {
 void DBTools::commit() {
     if (!isOpen()) return;
     store->battleTransaction = false;
-    if (store->wholeWrites == 0) store->connection->commit();
+    if (store->openWrites == 0) store->connection->commit();
 }
 
-void DBTools::writeWhole(const std::function<void()>& saves) {
+void DBTools::writeTogether(const std::function<void()>& saves) {
     if (isOpen()) store->connection->begin();
-    ++store->wholeWrites;
+    ++store->openWrites;
     saves();
-    if (--store->wholeWrites > 0 || !isOpen()) return;
+    if (--store->openWrites > 0 || !isOpen()) return;
+
+    const bool paidFor = std::exchange(store->paidFor, false);
+    if (store->battleTransaction && !paidFor) return;
     store->connection->commit();
-    syncInBackground(store->connection->path + "-wal");
+    if (paidFor) syncInBackground(store->connection->path + "-wal");
     if (store->battleTransaction) store->connection->begin();
 }
 
+void DBTools::writeWhole(const std::function<void()>& saves) {
+    instance()->paidFor = true;
+    writeTogether(saves);
+}
+
 void DBTools::settle() {
-    if (!isOpen() || store->wholeWrites > 0) return;
+    if (!isOpen() || store->openWrites > 0) return;
     store->connection->commit();
     store->connection->foldLogIn();
     if (store->battleTransaction) store->connection->begin();

@@ -31,8 +31,10 @@ public:
     // The battle gathers its many saves into one transaction at a time.
     static void begin();
     static void commit();
-    // For goods that were paid for: all that `saves` writes is committed together before this returns, with
-    // whatever the battle had gathered. The battle's transaction then goes on. Calls may nest.
+    // All that `saves` writes is kept, or none of it. In a battle it waits for the next commit. Calls may nest.
+    static void writeTogether(const std::function<void()>& saves);
+    // The same for goods that were paid for: they are committed before the outermost call returns, with
+    // whatever the battle had gathered. The battle's transaction then goes on.
     static void writeWhole(const std::function<void()>& saves);
     // Commits, and waits until everything is on the disk: for moments at which no frame is due.
     static void settle();
@@ -52,7 +54,8 @@ private:
 
     std::unique_ptr<Connection> connection;
     bool battleTransaction = false;
-    int wholeWrites = 0;
+    int openWrites = 0;
+    bool paidFor = false;
     bool read = false;
 };
 

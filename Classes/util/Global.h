@@ -88,7 +88,7 @@ public:
 
     // Saving.
     void saveGame();
-    // Saves and commits, because the process may be about to end. Does nothing before loading has ended.
+    // Saves and commits, because the process may be about to end. The play is saved only once it is loaded.
     void saveBeforeLeaving();
     void saveNotHitValue();
     void readNotHitValue(const std::string& text);

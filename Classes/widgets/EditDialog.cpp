@@ -60,7 +60,10 @@ bool EditDialog::init() {
 
 void EditDialog::addRow(int row) {
     const float y = 30 + 50 * static_cast<float>(row);
-    panel_->add(Label::create(kRows[row].label, {.size = 24, .color = kYellow})).anchor(1, 0.5f).at(100, y);
+    panel_
+        ->add(Label::create(kRows[row].label, {.size = 24, .color = kYellow, .strokeWidth = 2, .strokeColor = kBlack}))
+        .anchor(1, 0.5f)
+        .at(100, y);
     Node* track = panel_->add(Sprite::create(picture("SetBg3.png"))).at(170, y).tag(kTrackTag + row);
     track->add(Sprite::create(picture("up_01.png"))).centered().tag(row);
     DigitLabel* display = DigitLabel::create(shownValue(row), picture("z_number8.png"), {66, 90}, '+');

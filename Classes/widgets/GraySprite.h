@@ -16,6 +16,7 @@ public:
 
     // All grey sprites share one program, which the engine builds again after a lost context.
     void initProgram();
+    void listenBackToForeground() { initProgram(); }
 };
 
 }  // namespace tide7

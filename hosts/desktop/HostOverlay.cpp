@@ -25,8 +25,11 @@ constexpr Color kDarkGreen{20, 80, 12};
 constexpr float kPanelWidth = 580;
 constexpr float kTextWidth = 490;
 constexpr float kMaxTextHeight = 300;
-constexpr float kMaxMessageWidth = 760;
+constexpr float kMaxMessageWidth = 840;
+constexpr float kMessageFontSize = 24;
 constexpr float kMessageSeconds = 2.5f;
+// One of several lines, such as a file's path, takes longer to read.
+constexpr float kLongMessageSeconds = 6;
 
 std::string picture(const std::string& name) {
     return "images/Host/" + name + ".png";
@@ -122,18 +125,19 @@ void showMessage(const std::string& text) {
     root->removeChildByTag(kMessageTag);
     if (text.empty()) return;
 
-    Label* label = Label::create(text, {.size = 24, .color = kPale, .shadow = {0, -2}});
+    Label* label = Label::create(text, {.size = kMessageFontSize, .color = kPale, .shadow = {0, -2}});
     if (label->width() > kMaxMessageWidth) label->setDimensions(kMaxMessageWidth);
+    const float seconds = label->height() > 2 * kMessageFontSize ? kLongMessageSeconds : kMessageSeconds;
     const Size window = Director::instance()->windowSize();
     root->add(NineSlice::create(picture("message"), {30, 27, 60, 2}), 1, kMessageTag)
         .size(std::max(label->width() + 64, 120.0f), std::max(label->height() + 26, 56.0f))
         .anchor(0.5f, 0)
         .at(window.width / 2, window.height * 0.18f)
         .scale(fitScale())
-        .run(delay(kMessageSeconds), fadeOut(0.3f), removeSelf())
+        .run(delay(seconds), fadeOut(0.3f), removeSelf())
         ->add(label)
         .centered(0, 1)
-        .run(delay(kMessageSeconds), fadeOut(0.3f));
+        .run(delay(seconds), fadeOut(0.3f));
 }
 
 void showDialog(Dialog dialog) {

@@ -120,6 +120,20 @@ TEST_F(HostCalls, AKillRightAfterAPaymentInBattleKeepsTheGoods) {
     EXPECT_EQ(DBTools::readFromDB(DB_ID_PAID_USER), "1");
 }
 
+TEST_F(HostCalls, AKillBetweenAChargeInBattleAndItsGoodsKeepsTheDiamonds) {
+    const auto chargeAndDie = [] {
+        DBTools::saveToDB(DB_ID_DIAMONDS, 50);
+        load();
+        DBTools::begin();
+        global().getAward(AwardType_Diamond, -10);
+        ConnectUtil::instance()->sendActionLog_payComplete(1, "", actionLogDomain::Money_Type_Diamond, "10", 1);
+        global().getAward(AwardType_Bait, 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(chargeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), "50");
+}
+
 TEST_F(HostCalls, ASubmittedPaymentClosesTheGiftDialog) {
     load();
     global().currentLayer = scene.get();

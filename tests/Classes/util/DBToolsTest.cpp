@@ -1,5 +1,7 @@
 #include "util/DBTools.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include "engine/core/Log.h"
@@ -82,6 +84,24 @@ TEST_F(Store, ADamagedFileIsLeftAloneAndThePlayerIsTold) {
     DBTools::purge();
     EXPECT_EQ(files::read(folder + "Tide7DB.sqlite3"), damaged);
     EXPECT_THAT(hostCalls, Contains(HasSubstr("not being saved")));
+}
+
+TEST_F(Store, AFullDiskIsToldOnceAndSavingGoesOnWhenThereIsRoom) {
+    DBTools::saveToDB(DB_ID_COINS, 1);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    DBTools::saveToDB(DB_ID_COINS, 2);
+    DBTools::writeWhole([] { DBTools::saveToDB(DB_ID_COINS, 3); });
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_THAT(hostCalls, Contains(HasSubstr("not being saved")).Times(1));
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "1");
+
+    DBTools::writeWhole([] { DBTools::saveToDB(DB_ID_COINS, 4); });
+    DBTools::purge();
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "4");
 }
 
 TEST_F(Store, TheLogShowsNothingPersonal) {
