@@ -16,8 +16,8 @@ constexpr double kShrinkStep = 0.96;
 constexpr double kDigitSqueeze = 0.8;
 constexpr const char* kFamilies = "Dosis,WenQuanYi Micro Hei";
 
-constexpr std::string_view kSettings[] = {"size",  "fill",    "outline", "rim",   "shadow", "weight", "thicken",
-                                          "slant", "spacing", "leading", "align", "valign", "wrap"};
+constexpr std::string_view kSettings[] = {"size",  "fill",  "outline", "rim",     "shadow", "weight", "thicken",
+                                          "slant", "widen", "spacing", "leading", "align",  "valign", "wrap"};
 
 std::vector<std::string> fieldsOf(const Params& settings, const char* name, std::size_t count) {
     const auto found = settings.find(name);
@@ -182,6 +182,7 @@ WordStyle::WordStyle(const Params& settings)
       size(numberOr(settings, "size", 0)),
       thicken(numberOr(settings, "thicken", 0)),
       slant(numberOr(settings, "slant", 0)),
+      widen(numberOr(settings, "widen", 1)),
       spacing(numberOr(settings, "spacing", 0)),
       leading(1.15 * numberOr(settings, "leading", 1.1)),
       weight(choiceOf(settings, "weight", {"extrabold", "bold", "medium"})),
@@ -247,7 +248,7 @@ void stampDigits(const std::string& glyphs, const WordStyle& style, Image& image
         const Lettering lettering(std::string(glyph, g_utf8_next_char(glyph) - glyph), style);
         Image cell(cellWidth, image.height());
         lettering.paint(cell, cellWidth / 2.0, all.baselineIn(image.height(), scale),
-                        std::min(scale, cellWidth / lettering.width()), scale);
+                        std::min(scale * style.widen, cellWidth / lettering.width()), scale);
         addShadow(style, cell, scale);
         cairo_set_source_surface(strip.get(), cell.surface(), x, 0);
         cairo_paint(strip.get());

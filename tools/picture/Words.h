@@ -23,7 +23,7 @@ struct WordStyle {
     Edge outline, rim;
     Colour shadow;
     double shadowX = 0, shadowY = 0, shadowBlur = 0;
-    double size, thicken, slant, spacing, leading;
+    double size, thicken, slant, widen, spacing, leading;
     std::string weight, align;
     bool top, wrap;
 };

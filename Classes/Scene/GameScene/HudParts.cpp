@@ -30,16 +30,19 @@ bool wasShown(Hint hint) {
 }
 
 Node* showHint(Hint hint, Node* parent, Point position) {
-    Node* bubble = OptionalGuideManager::instance()->createDialogById(static_cast<int>(hint), 1);
+    OptionalGuide* bubble = OptionalGuideManager::instance()->createDialogById(static_cast<int>(hint), 1);
     if (!bubble) return nullptr;
-    // Near the window's right edge it moves over, so that all of it can be read.
-    const float right = position.x + bubble->width() * (1 - bubble->anchor().x);
-    const float overhang = std::max(0.0f, right - parent->toLocal({winSize().width, 0}).x);
-    return parent->add(bubble).at(position.x - overhang, position.y);
+    // Near the window's right edge it opens to the left or moves over, so that all of it can be read.
+    const auto overhang = [&] {
+        const float right = position.x + bubble->width() * (1 - bubble->anchor().x);
+        return std::max(0.0f, right - parent->toLocal({winSize().width, 0}).x);
+    };
+    if (overhang() > 0 && bubble->getDialogType() == DialogType_TopLeft) bubble->setDialogType(DialogType_TopRight);
+    return parent->add(bubble).at(position.x - overhang(), position.y);
 }
 
 void showHint(Hint hint, Node* button) {
-    showHint(hint, button, {button->width(), 0});
+    showHint(hint, button, {button->width() / 2, 0});
 }
 
 Node* dialog(TIP_TYPE kind, int value, const std::string& text) {

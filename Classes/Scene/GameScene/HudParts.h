@@ -55,7 +55,7 @@ bool hasNetwork();
 bool wasShown(Hint hint);
 // Null when the hint is not due.
 Node* showHint(Hint hint, Node* parent, Point position);
-// At the button's lower right corner.
+// Under the button, pointing at it.
 void showHint(Hint hint, Node* button);
 
 // Gives a node that has been added the design's proportions, whatever its parents' stretch.

@@ -149,7 +149,7 @@ void ItemGetTipNode::showDiamonds(int diamonds) {
     Sprite* heap = inner_->add(kShopArt.sprite("money/diamond5.png")).centered();
     heap->add(kNumbers.digits(toString(diamonds), "shop_diamond_num.png", kAmountGlyph), kZOverPicture)
         .anchor(0.5f, 0.5f)
-        .at(heap->x() / 2, 0);
+        .at(heap->width() / 2, -kAmountGlyph.height / 2);
 }
 
 void ItemGetTipNode::showHighScore(int score) {

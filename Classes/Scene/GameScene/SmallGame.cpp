@@ -36,7 +36,6 @@ constexpr int kTagRampage = 101;
 constexpr int kZRampage = 10;
 
 constexpr int kSirenSeconds = 34;
-constexpr int kSirenStake = 100000;
 
 }  // namespace
 

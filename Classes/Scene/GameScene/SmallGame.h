@@ -25,6 +25,9 @@ enum GameMode : int {
 // game is only set up here, and run by the HUD.
 class SmallGame : public Singleton<SmallGame> {
 public:
+    // The siren game's play coins.
+    static constexpr int kSirenStake = 100000;
+
     static SmallGame* getInstance() { return instance(); }
 
     // A running mode is wound up first, except the siren game: nothing starts until that has ended.

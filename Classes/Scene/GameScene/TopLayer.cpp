@@ -1,4 +1,5 @@
 #include "Scene/GameScene/TopLayer.h"
+
 #include <algorithm>
 
 #include "Scene/GameScene/HudParts.h"

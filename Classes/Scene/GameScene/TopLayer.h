@@ -20,6 +20,7 @@ namespace tide7 {
 
 class Cannon;
 class Pet;
+enum TIP_TYPE : int;
 
 // The battle's head-up display, the hub of its messages, and the door through which coins, diamonds and props
 // are granted and charged. Each group of operations below has a file of its own.
@@ -133,6 +134,8 @@ public:
     void showPetSkillClock();
 
     // Special, lucky and unlockable cannons.
+    // Asks for the special cannon. One that is remembered comes back after a torpedo, a lightning or the laser.
+    static void postSpecialCannon(int kind, bool remember);
     static std::string getLuckyRemainTimer(int seconds);
     void showBuySpeCannon(CannonType_ kind);
     void buySpeCannon(MenuItem* button);
@@ -278,7 +281,7 @@ private:
     void startPetSpread();
     void startPetShockWave();
     void startPetBoost();
-    void showFightDialog(int kind);
+    void showFightDialog(TIP_TYPE kind);
     void showFightResult();
     void startSirenWhenFree();
     void runTeachStep(int step);

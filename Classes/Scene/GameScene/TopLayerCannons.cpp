@@ -29,12 +29,12 @@ int& rentedSeconds(int kind) {
     return global().speCannonSeconds.at(kind - CannonType_SpeLightning);
 }
 
-Message& postSpecialCannon(int kind) {
-    constexpr float kSpread = 500;
-    return TopLayer::msgQueue->post(msgType_SpecialCannon).setX(static_cast<float>(kind)).setY(kSpread);
-}
-
 }  // namespace
+
+void TopLayer::postSpecialCannon(int kind, bool remember) {
+    constexpr float kSpread = 500;
+    msgQueue->post(msgType_SpecialCannon).setX(static_cast<float>(kind)).setY(kSpread).setCount(remember ? 1 : 0);
+}
 
 void TopLayer::buildCannon() {
     constexpr int kZCannon = 500;
@@ -48,7 +48,7 @@ void TopLayer::restoreSavedWeapon() {
     } else if (global().currentProp == msgType_Lightning) {
         armLightning();
     } else if (const auto kind = specialCannonInHand()) {
-        postSpecialCannon(*kind).setCount(1);
+        postSpecialCannon(*kind, true);
     }
 }
 
@@ -74,7 +74,7 @@ void TopLayer::restoreCannon() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     Cannon::s_isEquipProp = false;
     if (isSpecial(global().speCannonKind)) {
-        postSpecialCannon(global().speCannonKind);
+        postSpecialCannon(global().speCannonKind, false);
     } else {
         cannon->changeToLevel(player().cannonLevel);
     }
@@ -121,7 +121,7 @@ void TopLayer::buySpeCannon(MenuItem* button) {
     addDiamondOnce(-kRentalDiamonds);
     rentedSeconds(CannonType_SpeLightning) += kRentalSeconds;
     global().saveSpeCannonTime();
-    postSpecialCannon(CannonType_SpeLightning);
+    postSpecialCannon(CannonType_SpeLightning, false);
     Node* panel = button->parent()->parent();
     panel->removeFromParent();
 }

@@ -23,6 +23,7 @@ constexpr int kTagCountdownLabel = 99;
 
 constexpr Point kChestGlow{-56, 28};
 constexpr Point kYimaoGlow{-337, 34};
+constexpr Point kYangYearOffset{-5, 10};
 // Takes a glow out of sight during the tutorial.
 constexpr Point kAway{0, 200};
 
@@ -83,7 +84,7 @@ void TopLayer::buildGiftButtons() {
     }
 
     yangYearItem = place(worded.button("btn_yangYear.png", calls<&TopLayer::btn_YangYearCallBack>(this)))
-                       .at(btn_yimao->position() + Point(-5, 10))
+                       .at(btn_yimao->position() + kYangYearOffset)
                        .hidden();
     firstPayItem = place(worded.button("btn_firstPay.png", calls<&TopLayer::btn_FirstPayCallBack>(this)))
                        .at(btn_Gift->position() + Point(0, 15))
@@ -126,6 +127,8 @@ void TopLayer::tickGiftButtons() {
         yangYearItem->setVisible(game.yangYearShown);
         firstPayItem->setVisible(game.firstPayShown);
         showYimaoButton();
+        // The two share one place, unless both are on offer.
+        yangYearItem->setX(btn_yimao->x() + kYangYearOffset.x + (btn_yimao->isVisible() ? btn_yimao->width() + 10 : 0));
     }
     const bool hasChest = btn_Gift->isVisible() || btn_Gift2->isVisible() || firstPayItem->isVisible();
     chestFlash->setVisible(hasChest && isTutorialOver());

@@ -123,9 +123,9 @@ void TopLayer::endWorldFight() {
     if (wfClockLight) wfClockLight->removeFromParent();
 }
 
-void TopLayer::showFightDialog(int kind) {
+void TopLayer::showFightDialog(TIP_TYPE kind) {
     removeChildByTag(kTagWaiting);
-    fightDialog = add(dialog(static_cast<TIP_TYPE>(kind)), kZDialog);
+    fightDialog = add(dialog(kind), kZDialog);
 }
 
 void TopLayer::showFightResult() {
@@ -153,18 +153,17 @@ void TopLayer::clearFightCounters() {
 
 // The siren game shares the world fight's clock and score, so it waits until a fight has been reported.
 void TopLayer::startSirenWhenFree() {
-    constexpr int kStake = 100000;
     constexpr int kLastBeginnerLevel = 9;
     if (!isSirenDue || global().worldFight || fightDialog || childByTag(kTagWaiting)) return;
     isSirenDue = false;
     player().dataValue = 0;
     if (player().level > kLastBeginnerLevel) global().catchFactor *= 1.1f;
     fitted(my_NodeDown->add(TeachFinger::create(TeachFinger::kFingerType_ContinueFire), kZDialog))
-        .centered()
+        .centered(0, -30)
         .run(delay(10), removeSelf());
     cannon->changeToLevel(player().unlockedCannon);
     SmallGame::getInstance()->initWithMode(GameTools::getGameLayer(), GameMode_Siren);
-    showCoinReward(ITEMGET_TIP_TYPE_SIREN, kStake);
+    showCoinReward(ITEMGET_TIP_TYPE_SIREN, SmallGame::kSirenStake);
 }
 
 void TopLayer::tickSiren(float dt) {

@@ -28,6 +28,11 @@ void stampAwardTime() {
     DBTools::saveToDB(DB_ID_ONLINE_AWARD_TIME, player().onlineAwardTime = player().serverTime);
 }
 
+// Clear of the word and of the diamond counter beside it.
+void hintAbove(Hint hint, Node* word) {
+    showHint(hint, word, {word->width() / 2, word->height() + 16});
+}
+
 }  // namespace
 
 void TopLayer::buildOnlineAward() {
@@ -75,8 +80,7 @@ void TopLayer::onlineAwardMsg(float dt) {
     const bool isFirstAward = player().onlineAwardStage == 0;
     if (!isNetworkOn) {
         showOnlineFace(OnlineFace::Offline);
-        if (isFirstAward)
-            showHint(Hint::Offline, text_offline, {onlineAwardFlash->width() / 2, text_offline->height() / 2});
+        if (isFirstAward) hintAbove(Hint::Offline, text_offline);
         return;
     }
     if (!onlineAwardTime.fires(dt) || !currentStage()) return;
@@ -84,7 +88,7 @@ void TopLayer::onlineAwardMsg(float dt) {
 
     showOnlineFace(OnlineFace::Ready);
     unschedule(&TopLayer::onlineAwardMsg);
-    if (isFirstAward) showHint(Hint::OnlineAward, text_award, {text_award->width(), text_award->height() / 2});
+    if (isFirstAward) hintAbove(Hint::OnlineAward, text_award);
 }
 
 void TopLayer::onlineAwardButtonCallBack() {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "Scene/GameScene/GameLayer.h"
+#include "Scene/GameScene/SmallGame.h"
 #include "Scene/PetScene/Pet.h"
 #include "engine/scene/Director.h"
 #include "objects/BulletFactory.h"
@@ -161,6 +162,8 @@ void Pet::onExit() {
 }
 
 void Pet::openPetHourse() {
+    // The siren game's play coins must buy no food.
+    if (SmallGame::instance()->getGameMode() == GameMode_Siren) return;
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     const LAYOUT_ID screen = global().useNewPetLayer ? LAYOUT_ID_NEW_PET : LAYOUT_ID_PET;
     Director::instance()->pushScene(LayoutBuilderUtil::createScene(screen));

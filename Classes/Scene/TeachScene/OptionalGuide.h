@@ -34,6 +34,7 @@ public:
     // After `setDialogType`.
     void setString(std::string_view text);
     void setFontSize(float size);
+    DialogType_ getDialogType() const { return dialogType; }
 
 private:
     DialogType_ dialogType{};

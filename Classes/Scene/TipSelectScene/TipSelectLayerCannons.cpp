@@ -19,7 +19,6 @@ constexpr int kLastKind = CannonType_SpePuncture;
 constexpr const char* kTextKeys[kSpecialCannons] = {"lighning", "spread", "bouncy", "lucky", "puncture"};
 // By the last bit of a rent button's tag, which is the index of its price.
 constexpr int kRentSeconds[] = {3600, 5 * 3600};
-constexpr float kSpreadParameter = 500;
 constexpr int kWithHours = 3;
 
 // The tags of the first cannon's nodes. The other cannons follow.
@@ -157,8 +156,7 @@ void TipSelectLayer::buySpeCannonCallBack(MenuItem* sender) {
 
 void TipSelectLayer::btn_cannonChangeCallBack(MenuItem* sender) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
-    const int kind = kFirstKind + sender->tag() - kTagChange;
-    TopLayer::msgQueue->post(msgType_SpecialCannon).setX(static_cast<float>(kind)).setY(kSpreadParameter).setCount(1);
+    TopLayer::postSpecialCannon(kFirstKind + sender->tag() - kTagChange, true);
     removeFromParent();
 }
 

@@ -7,9 +7,6 @@ namespace tide7 {
 
 class HudTest : public SeaTest {
 protected:
-    // The source of a coin message.
-    static constexpr int kCatch = 99;
-
     static TopLayer* hud() { return global().topLayer; }
 
     // Posts a message and lets the HUD take it.

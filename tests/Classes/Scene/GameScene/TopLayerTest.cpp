@@ -41,13 +41,13 @@ TEST_F(HudTest, ANewLevelPaysItsBonusAndChangesThePortrait) {
     enter();
     TopLayer::addLevelByCode(9);
     player().experience += Global::levelAndNetPar[8] - 1;
-    send(msgType_AddCoin, 5, kCatch);
+    send(msgType_AddCoin, 5, kCoinsOfShot);
     EXPECT_EQ(player().level, 10);
     EXPECT_EQ(player().goldCount, kCoins + 5 + 2000);
     EXPECT_EQ(hud()->headSprite->shownPicture(), "head003.png");
 
     TopLayer::addLevelByCode(500);
-    send(msgType_AddCoin, 100'000'000, kCatch);
+    send(msgType_AddCoin, 100'000'000, kCoinsOfShot);
     EXPECT_EQ(player().level, kMaxPlayerLevel);
 }
 
@@ -186,7 +186,7 @@ TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
     enter();
     for (int round = 0; round < 2; ++round) {
         global().laserEnergy = global().laserMax - 1;
-        send(msgType_AddCoin, 1, kCatch);
+        send(msgType_AddCoin, 1, kCoinsOfShot);
         ASSERT_TRUE(play("wait 2.5\ntap 480 400"));
         ASSERT_TRUE(within(10, [] { return hud()->isScheduled(&TopLayer::cleanLaserProgess); }));
         driver->wait(1);
@@ -224,7 +224,7 @@ TEST_F(HudTest, AWorldFightScoresPausesAndPays) {
     global().wfStatus = "-1";
     startWorldFight();
     EXPECT_FALSE(hud()->btn_TipSel->isVisible());
-    send(msgType_AddCoin, 20 * global().coinMultiple, kCatch);
+    send(msgType_AddCoin, 20 * global().coinMultiple, kCoinsOfShot);
     EXPECT_EQ(TopLayer::s_WFScoreLabelTTF->text(), "20");
 
     ASSERT_TRUE(play("wait 10\ntap btn_Pause\nwait 20\nexpect text 02:49"));
@@ -239,11 +239,11 @@ TEST_F(HudTest, TheSirenGameLendsCoinsAndPaysATenthOfItsScore) {
     player().dataValue = 777;
     send(msgType_SirenGame);
     EXPECT_EQ(player().goldCount, 100000);
-    send(msgType_AddCoin, 12345 * global().coinMultiple, kCatch);
+    send(msgType_AddCoin, 12345 * global().coinMultiple, kCoinsOfShot);
 
     TopLayer::addCoinOnce(500);
     TopLayer::addCoinOnce(-50000);
-    for (const char* button : {"btn_Coin", "btn_Diamond", "btn_store", "itemLottery", "btn_TipSel"}) {
+    for (const char* button : {"btn_Coin", "btn_Diamond", "btn_store", "itemLottery", "btn_TipSel", "openPetHourse"}) {
         ASSERT_TRUE(play(std::string("tap ") + button + "\nwait 0.2\nuntil TopLayer 1")) << button;
     }
     EXPECT_EQ(findNode("TipSelectLayer"), nullptr);
@@ -293,6 +293,15 @@ TEST_F(HudTest, TheSecondPetsHintIsNotTakenForTheTaskPanel) {
     }
     ASSERT_TRUE(within(40, [] { return OptionalGuideManager::instance()->isTipComplete(5); }));
     EXPECT_NE(hud()->petNode->tag(), 102);
+}
+
+TEST_F(HudTest, APetThatWalksPastThePauseButtonDoesNotTakeItsTap) {
+    enter();
+    PetManager::instance()->insertPet(PetType_Cat, false);
+    send(msgType_PetComeOut, PetType_Cat);
+    hud()->petNode->stopAllActions();
+    hud()->petNode->setX(hud()->btn_Pause->x());
+    EXPECT_TRUE(play("tap btn_Pause\nuntil SettingLayer 1"));
 }
 
 TEST_F(HudTest, EveryFourthPauseShowsTheSecondAdvert) {
