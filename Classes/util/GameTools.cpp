@@ -176,6 +176,8 @@ void GameTools::removeAcChildByTag(Node* node, int tag) {
 }
 
 Scene* GameTools::createTransitionScene(SCENE_TRANSMODE mode, float duration, Scene* scene) {
+    const bool turnsPage = mode == TransitionKind::PageTurnForward || mode == TransitionKind::PageTurnBackward;
+    Director::instance()->setDepthTest(turnsPage);
     return Transition::create(mode, duration, scene);
 }
 

@@ -28,6 +28,8 @@ struct Mixer : Singleton<Mixer> {
 
     bool isOpen = false;
     bool ended = false;
+    bool asleep = false;
+    SDL_AudioDeviceID device = 0;
     bool musicStarted = false;
     Mix_Music* music = nullptr;
     // Null for a file that could not be read.
@@ -78,6 +80,14 @@ int freeChannel() {
     return static_cast<int>(std::ranges::min_element(voices, {}, age) - voices.begin());
 }
 
+// SDL_mixer does not tell which device it has opened. It is the only one that plays.
+SDL_AudioDeviceID mixerDevice() {
+    constexpr SDL_AudioDeviceID kLastDevice = 16;
+    SDL_AudioDeviceID device = kLastDevice;
+    while (device > 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) --device;
+    return device;
+}
+
 void onChannelOf(int handle, auto operation) {
     if (!mixer().isOpen || handle <= 0) return;
     for (int channel = 0; channel < kChannels; ++channel) {
@@ -94,6 +104,7 @@ bool open() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    mixer().device = mixerDevice();
     mixer().isOpen = true;
     mixer().ended = false;
     setMusicVolume(mixer().musicVolume);
@@ -102,6 +113,7 @@ bool open() {
 }
 
 void end() {
+    setAsleep(false);
     stopMusic();
     stopAllEffects();
     mixer().ended = true;
@@ -110,6 +122,12 @@ void end() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void setAsleep(bool asleep) {
+    if (!mixer().isOpen || std::exchange(mixer().asleep, asleep) == asleep) return;
+    // The lock is recursive, so this thread can still use the mixer.
+    (asleep ? SDL_LockAudioDevice : SDL_UnlockAudioDevice)(mixer().device);
 }
 
 void playMusic(const std::string& path, bool loop) {

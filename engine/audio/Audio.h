@@ -9,6 +9,8 @@ namespace tide7::audio {
 // Opens the sound device. A host that wants sound calls it once; false, with a log line, when there is none.
 bool open();
 void end();
+// While asleep the device's thread stands still, where it would go on mixing silence.
+void setAsleep(bool asleep);
 
 void playMusic(const std::string& path, bool loop);
 void stopMusic();

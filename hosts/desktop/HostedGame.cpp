@@ -40,6 +40,7 @@ void HostedGame::setInBackground(bool inBackground) {
     } else {
         application_.willEnterForeground();
     }
+    audio::setAsleep(inBackground);
 }
 
 }  // namespace tide7

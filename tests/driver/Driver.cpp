@@ -26,13 +26,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The set clock counts nanoseconds in 64 bits, which reach a little further.
+constexpr std::int64_t kLatestTime = 9'000'000'000;
+
 int stepsIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Director::kStep));
 }
 
 std::unique_ptr<OffscreenContext> contextOf(Size size) {
-    // SDL would turn Ctrl-C into an event, which nothing here reads.
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     return OffscreenContext::create({static_cast<int>(size.width), static_cast<int>(size.height)});
 }
 
@@ -50,7 +51,8 @@ void DriverOptions::declare(CommandLine& commandLine) {
         return number.has_value();
     });
     commandLine.option("--time", "EPOCH_SECONDS", "The clock at the launch (now)", [this](const std::string& text) {
-        return (time = parseNumber<std::int64_t>(text)).has_value();
+        time = parseNumber<std::int64_t>(text);
+        return time >= 0 && time <= kLatestTime;
     });
     commandLine.pairOption("--row", "ID=TEXT", "A row to save before the launch",
                            [this](const std::string& key, const std::string& text) {

@@ -162,10 +162,13 @@ TEST_F(RendererTest, ACaptureIsUprightAsASpriteAndAsAFile) {
 TEST_F(RendererTest, PicturesComeBackInANewContext) {
     picture({"RG"}, 400).save("large.png");
     scene->add(Sprite::create("large.png")).anchor(0, 0).scale(0.1f);
-    EXPECT_THAT(seen(2, 1, 20), ElementsAre("RG"));
-    context = nullptr;
-    context = OffscreenContext::create(kPixels);
-    EXPECT_THAT(seen(2, 1, 20), ElementsAre("RG"));
+    scene->add(sprite({"BW"}, 20)).at(40, 0);
+    // The small picture comes from its own texture in a context's first frame, and from the shared one after that.
+    for (int contexts = 0; contexts < 2; ++contexts) {
+        for (int frames = 0; frames < 3; ++frames) EXPECT_THAT(seen(4, 1, 20), ElementsAre("RGBW"));
+        context = nullptr;
+        context = OffscreenContext::create(kPixels);
+    }
 }
 
 TEST_F(RendererTest, SixteenBitsApplyToPicturesLoadedFromThenOn) {
