@@ -50,6 +50,8 @@ void DailyLayer::bindLayout(Layout& layout) {
     layout.member("my_nodeDown", my_nodeDown);
     layout.member("dailyBg", dailyBg);
     layout.member("btn_close", btn_close);
+    layout.member("btn_getAward", btn_getAward);
+    layout.member("greyWord", greyWord);
     for (int day = 0; day < kSignInDays; ++day) {
         const std::string number = toString(day + 1);
         layout.member("btn_item" + number, boxes[day].button);
@@ -71,6 +73,15 @@ void DailyLayer::layoutLoaded() {
 
 void DailyLayer::updateLayout() {
     for (int day = 0; day < kSignInDays; ++day) showAward(DailyManager::instance()->getState(day), day);
+    // Days that were made up leave nothing to collect.
+    btn_getAward->setEnabled(dueDay() < kSignInDays);
+    greyWord->setVisible(!btn_getAward->isEnabled());
+}
+
+int DailyLayer::dueDay() const {
+    int day = 0;
+    while (day < kSignInDays && !boxes[day].button->isEnabled()) ++day;
+    return day;
 }
 
 void DailyLayer::showAward(DayState state, int day) {
@@ -104,9 +115,7 @@ void DailyLayer::collect(int day) {
 }
 
 void DailyLayer::btn_getAwardCallBack() {
-    for (int day = 0; day < kSignInDays; ++day) {
-        if (boxes[day].button->isEnabled()) return collect(day);
-    }
+    if (const int day = dueDay(); day < kSignInDays) collect(day);
 }
 
 void DailyLayer::btn_closeCallBack() {

@@ -29,6 +29,8 @@ private:
         WeakPtr<Node> light, label;
     };
 
+    // The day that can be collected; `kSignInDays` when there is none.
+    int dueDay() const;
     void showAward(DayState state, int day);
     void collect(int day);
     void delayClose();
@@ -36,6 +38,8 @@ private:
     static void toGameScene();
 
     WeakPtr<Node> topNode, middleNode, my_nodeDown, dailyBg, btn_close;
+    WeakPtr<MenuItem> btn_getAward;
+    WeakPtr<Node> greyWord;
     std::array<DayBox, kSignInDays> boxes;
 };
 

@@ -157,6 +157,11 @@ void TopLayer::appearAltemately() {
 
 void TopLayer::addTaskRookieContent(Node* panel) {
     addNovicePanel(*this, panel, kTagRookie);
+    // The two share one place, and the next-day panel may be having its turn.
+    if (Node* morrow = getMorrowContent()) {
+        morrow->stopAllActions();
+        morrow->setVisible(false);
+    }
 }
 
 void TopLayer::addMorrowContent(Node* panel) {

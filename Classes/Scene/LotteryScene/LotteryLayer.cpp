@@ -61,8 +61,9 @@ void LotteryLayer::layoutLoaded() {
     title_ribbon->setZ(kZTitle);
     schedule(&LotteryLayer::handleMsg);
 
-    lunpanNode = LotteryBg->add(LunpanNode::create(kWheelPrizes, kWheelMultipliers)).at(340, 295);
+    lunpanNode = LotteryBg->add(LunpanNode::create(LunpanData, LunpanMultiplyData)).at(340, 295);
     GameTools::scaleFitInScreen_Child(lunpanNode);
+    schedule(&LotteryLayer::checkLunpan);
     buildDoubleToggle();
     buildRules();
     updateCoinAndDiamondAndProp();
@@ -98,6 +99,8 @@ void LotteryLayer::onEnter() {
     global().currentLayer = this;
     global().currentScreen = kScreenId;
     Layer::onEnter();
+    // What was bought in a shop on top of this screen was reported to the shop.
+    updateCoinAndDiamondAndProp();
 }
 
 void LotteryLayer::onExit() {
@@ -127,6 +130,11 @@ void LotteryLayer::spinStarted() {
     updateCoinAndDiamondAndProp();
     btn_Back->setVisible(false);
     doubleMenu->setVisible(false);
+}
+
+void LotteryLayer::checkLunpanComplete() {
+    if (lunpanNode->isComplete) return;
+    unschedule(&LotteryLayer::checkLunpanComplete);
     schedule(&LotteryLayer::checkLunpan);
 }
 
@@ -134,6 +142,7 @@ void LotteryLayer::spinStarted() {
 void LotteryLayer::checkLunpan() {
     if (!lunpanNode->isComplete) return;
     unschedule(&LotteryLayer::checkLunpan);
+    schedule(&LotteryLayer::checkLunpanComplete);
     btn_Back->setVisible(true);
     doubleMenu->setVisible(true);
 
@@ -153,15 +162,15 @@ void LotteryLayer::showAward(int multiple) {
                         .centered()
                         .run(forever(scaleTo(0.8f, 0.8f), scaleTo(0.8f, 1)));
 
-    Node* times = LunpanNode::createMultiplier(multiple, kGap);
+    // At the size that it has on the ring, the multiplier would be lost beside the prize.
+    Node* times = place(LunpanNode::createMultiplier(multiple, 2)).scale(1.7f);
     float x = 0;
     for (Node* part : std::initializer_list<Node*>{outlinedLabel(dictText("lunpan_info"), 25),
                                                    LunpanNode::createPrizePicture(lunpanNode->prize()), times}) {
         awardInfoNode->add(part).anchor(0, 0.5f).at(x, awardInfoNode->height() / 2);
-        x += part->width() + kGap;
+        x += part->width() * part->scaleX() + kGap;
     }
-    const float digitsX = times->x() + times->children().front()->width() + kGap;
-    if (!isChinese()) awardInfoNode->setSize({digitsX + 10, awardInfoNode->height()});
+    awardInfoNode->setSize({x - kGap, awardInfoNode->height()});
 }
 
 void LotteryLayer::addNumAnimation(AwardType kind, int amount) {

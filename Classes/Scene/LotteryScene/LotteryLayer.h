@@ -36,7 +36,7 @@ public:
     void updateCoinAndDiamondAndProp();
     // Lets a gain or a loss rise from the counter of that kind, if there is one.
     void addNumAnimation(AwardType kind, int amount);
-    // Hides the controls until the wheel has stopped, and then pays.
+    // Hides the controls until the wheel has stopped.
     void spinStarted();
 
 private:
@@ -48,7 +48,9 @@ private:
     void buildDoubleToggle();
     void buildRules();
     void handleMsg();
+    // These take turns, so that each spin is paid once: one waits for its end, the other for the next one.
     void checkLunpan();
+    void checkLunpanComplete();
     void showAward(int multiple);
 
     WeakPtr<Node> LotteryBg, infoNode, title_ribbon, btn_Back, btn_camera, numNode;

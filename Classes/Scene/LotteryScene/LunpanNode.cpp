@@ -65,7 +65,10 @@ LunpanNode::LunpanNode(const WheelPrizes& prizes, const WheelMultipliers& multip
     goButton = addButton(cover, MenuItem::createInvisible({}, calls<&LunpanNode::okFunc>(this))).at(cover->center());
     showGoButton("go");
     offerFreeSpin();
+    initItemWithVec();
+}
 
+void LunpanNode::initItemWithVec() {
     for (int sector = 0; sector < kWheelSectors; ++sector) {
         outerRing.addSector(sector, createPrizePicture(ringRows[sector]), 120, "light_out.png", 120);
         innerRing.addSector(sector, createMultiplier(multiplyRows[sector]), 70, "light_in.png", 55);

@@ -44,6 +44,7 @@ private:
         std::array<WeakPtr<Node>, kWheelSectors> lights;
     };
 
+    void initItemWithVec();
     void offerFreeSpin();
     void showGoButton(const std::string& look);
     bool charge();

@@ -23,9 +23,9 @@ using WheelPrizes = std::array<WheelPrize, kWheelSectors>;
 using WheelMultipliers = std::array<int, kWheelSectors>;
 
 // clang-format off
-inline constexpr WheelMultipliers kWheelMultipliers =
+inline constexpr WheelMultipliers LunpanMultiplyData =
                                     { 1, 10,  2, 20,  5, 15,  3,  8, 30};
-inline constexpr WheelPrizes kWheelPrizes = {{
+inline constexpr WheelPrizes LunpanData = {{
     { 1, AwardType_Coin,       100, {22, 10, 15,  5, 15,  5, 15, 10,  3}},
     { 2, AwardType_Coin,       200, {29, 10, 15,  5, 10,  5, 15, 10,  1}},
     { 3, AwardType_Coin,       500, {39,  5, 20,  0, 10,  1, 20,  5,  0}},

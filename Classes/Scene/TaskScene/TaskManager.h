@@ -15,6 +15,10 @@ enum TaskSpecialType : int { TaskSpecialType_Normal = 1, TaskSpecialType_Teach =
 // The timed task that is offered now and then during a battle.
 class TaskManager : public Singleton<TaskManager> {
 public:
+    TaskManager() { calculateTaskNum(); }
+    // Forgets everything.
+    static void purge() { *instance() = {}; }
+
     void loadTask();
     // Completes the restored task from its record. One that makes no sense counts as absent.
     void readCurTask();
@@ -45,6 +49,7 @@ public:
     int getAcceptTaskIdByUserLevel(int level) const;
     static bool isHaveSelectedFish(int fishKind);
     const TaskDomain* getTaskDomainByID(int id) const;
+    void calculateTaskNum();
     int getTaskNum() const { return taskNum; }
     void setTaskNum(int rows) { taskNum = rows; }
     // Seconds until the next offer.

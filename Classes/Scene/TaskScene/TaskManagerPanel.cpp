@@ -54,7 +54,7 @@ void fillRunningPanel(Node* background, const TaskDomain& task) {
     addLight(background).run(forever(repeat(6, sequence(fadeIn(kBlinkSeconds), fadeOut(kBlinkSeconds))), delay(10)));
     background->add(Sprite::createWithFrameName(task.image)).at(width / 3 - 10, height * 2 / 3);
     const std::string progress = TaskManager::getFishNumStr(task.progress, task.required, task.kind);
-    background->add(outlinedLabel(progress, kLabelSize, kWhite, width / 2))
+    background->add(outlinedLabel(progress, kLabelSize, kWhite, width * 0.44f))
         .at(10 + width * 2 / 3, height * 2 / 3)
         .tag(kTagProgressLabel);
     Label* clock = background->add(outlinedLabel(GameTools::IntToHMS(task.timeLeft, 2), kLabelSize))

@@ -153,6 +153,10 @@ int pictureNumber(const TaskRow& row) {
 
 }  // namespace
 
+void TaskManager::calculateTaskNum() {
+    setTaskNum(std::size(taskData));
+}
+
 void TaskManager::loadTask() {
     for (const TaskRow& row : taskData) {
         TaskDomain& task = records[row.id];
@@ -168,7 +172,6 @@ void TaskManager::loadTask() {
         task.awardCount = row.awardCount;
         task.description = GameData::getDictStr("task_desc_" + toString(row.id));
     }
-    setTaskNum(static_cast<int>(records.size()));
 }
 
 }  // namespace tide7

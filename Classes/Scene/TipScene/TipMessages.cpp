@@ -7,6 +7,7 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "Scene/TipScene/TipWidgets.h"
+#include "util/DBTools.h"
 #include "util/GameMusic.h"
 #include "util/Global.h"
 
@@ -86,7 +87,8 @@ void TipLayer::buildDailyRemedy() {
 
     MenuItem* remedy = longButton(nullptr, calls<&TipLayer::dailyRemedyFunc>(this));
     remedy->add(kWords.sprite("remedy.png")).centered(25, 0).scale(byLanguage(1, 0.8f));
-    addDiamondPrice(remedy, missed.price);
+    // A second digit would touch the English words.
+    addDiamondPrice(remedy, missed.price, missed.price < 10 ? -40 : -50);
     addButton(frame_, remedy).at(w() / 2, 45).tag(missed.price);
 }
 
@@ -97,8 +99,10 @@ void TipLayer::dailyRemedyFunc(MenuItem* button) {
         global().dialogWhenAbsenceDiamond(global().dailyLayer, price);
         return;
     }
-    DailyManager::instance()->getRemedyAward();
-    TopLayer::addDiamondOnce(-price);
+    DBTools::writeWhole([price] {
+        DailyManager::instance()->getRemedyAward();
+        TopLayer::addDiamondOnce(-price);
+    });
     redrawCalendar();
     removeFromParent();
 }

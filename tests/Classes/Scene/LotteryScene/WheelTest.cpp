@@ -20,7 +20,7 @@ TEST(WheelRules, PrizesFollowTheTableAndTheRingsComeToRestOnThem) {
     std::map<int, std::array<int, kWheelSectors>> drawn;
     WheelSpin last;
     for (int round = 0; round < kSpins; ++round) {
-        const WheelPrizes ring = shuffled(kWheelPrizes);
+        const WheelPrizes ring = shuffled(LunpanData);
         const WheelSpin spin = drawSpin(ring, last);
         ++drawn[ring[spin.outerIndex].id][spin.innerIndex];
 
@@ -32,7 +32,7 @@ TEST(WheelRules, PrizesFollowTheTableAndTheRingsComeToRestOnThem) {
         ASSERT_GT(std::min(spin.outer.slowDownSeconds, spin.inner.slowDownSeconds), 0);
         last = spin;
     }
-    for (const WheelPrize& prize : kWheelPrizes) {
+    for (const WheelPrize& prize : LunpanData) {
         for (int sector = 0; sector < kWheelSectors; ++sector) {
             const double expected = kSpins / kWheelSectors * prize.weights[sector] / 100.0;
             EXPECT_NEAR(drawn[prize.id][sector], expected, 4 * std::sqrt(expected)) << prize.id << ", " << sector;
@@ -86,7 +86,7 @@ protected:
         const int multiplier = std::stoi(topItem("innerRing")->children().back()->shownText());
         const std::string picture = topItem("outerRing")->shownPicture();
         const int id = std::stoi(picture.substr(picture.rfind('_') + 1));
-        const WheelPrize& shown = *std::ranges::find(kWheelPrizes, id, &WheelPrize::id);
+        const WheelPrize& shown = *std::ranges::find(LunpanData, id, &WheelPrize::id);
         EXPECT_EQ(shown.awardType, kind);
         EXPECT_EQ(saved(kind) - before, shown.count * multiplier * factor);
     }
@@ -135,6 +135,11 @@ TEST_F(Wheel, EveryPaymentResultRedrawsTheCounters) {
     LotteryLayer::msgQueue->post(msgType_PayResult).setPayNum(PayNum_Cannon);
     driver->step();
     EXPECT_TRUE(showsText("4321"));
+
+    // A screen on top takes the message.
+    pushScreen(LAYOUT_ID_COLLECTION);
+    player().diamondCount = 5432;
+    EXPECT_TRUE(play("back\nuntil LotteryLayer\nexpect text 5432"));
 }
 
 }  // namespace

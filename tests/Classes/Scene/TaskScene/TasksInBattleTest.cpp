@@ -71,6 +71,18 @@ TEST_F(TasksInBattle, ANoviceTaskThatIsMetAtOnceShowsSoAndPulsesOnce) {
     EXPECT_EQ(label->actionCount(), 0);
 }
 
+TEST_F(TasksInBattle, ANewNoviceTaskDoesNotCoverTheNextDayPanel) {
+    enter("--row 524=1 --row 6=2 --row 8=1 --row 10=3000");
+    const TopLayer* hud = global().topLayer;
+    ASSERT_TRUE(within(20, [hud] { return hud->getMorrowContent()->isVisible(); }));
+    TaskRookieManager::instance()->endTask();
+    const auto bothShow = [hud] {
+        return hud->getMorrowContent()->isVisible() && hud->getTaskRookieContent()->isVisible();
+    };
+    EXPECT_FALSE(bothShow());
+    EXPECT_TRUE(within(20, [hud] { return hud->getMorrowContent()->isVisible(); })) << "it gets its turn again";
+}
+
 TEST_F(TasksInBattle, TheNextDayTaskFollowsTheServersHours) {
     enter("--row 523=1");
     const std::int64_t accepted = player().rookieAcceptTime;
