@@ -42,11 +42,13 @@ void QZTextFieldTTF::insertText(std::string_view text) {
         if (maxCharCount_ != kNoLimit && charCount() + bytes > maxCharCount_) return logDebug("input return 222");
     }
     TextField::insertText(text);
+    shrinkToFit();
     moveCursorToEnd();
 }
 
 void QZTextFieldTTF::deleteBackward() {
     TextField::deleteBackward();
+    shrinkToFit();
     if (text().empty() || !cursor_) return;
     moveCursorToEnd();
     logDebug("当前游标的坐标为x = %f,y = %f", cursor_->x(), cursor_->y());
@@ -62,6 +64,10 @@ void QZTextFieldTTF::showCursor() {
 void QZTextFieldTTF::hideCursor() {
     if (cursor_) cursor_->removeFromParent();
     cursor_ = nullptr;
+}
+
+void QZTextFieldTTF::shrinkToFit() {
+    if (maxWidth_ > 0) setScale(width() > maxWidth_ ? maxWidth_ / width() : 1);
 }
 
 void QZTextFieldTTF::moveCursorToEnd() {

@@ -26,6 +26,8 @@ public:
     void initField(inputConfine rule) { rule_ = rule; }
     int getMaxCharCount() const { return maxCharCount_; }
     void setMaxCharCount(int count) { maxCharCount_ = count; }
+    // A longer text is shown smaller, so that it stays in its box.
+    void setMaxWidth(float points) { maxWidth_ = points; }
     bool isTextValid(std::string_view text) const;
     static bool checkNumberOnly(std::string_view text);
 
@@ -37,8 +39,10 @@ public:
 
 private:
     void moveCursorToEnd();
+    void shrinkToFit();
 
     int maxCharCount_ = kNoLimit;
+    float maxWidth_ = 0;
     inputConfine rule_ = inputConfine_None;
     WeakPtr<Node> cursor_;
 };

@@ -34,6 +34,7 @@ QZTextFieldTTF* fillFormRow(MenuItem* row, std::string_view caption, inputConfin
     QZTextFieldTTF* field = row->add(QZTextFieldTTF::textFieldWithPlaceHolder("", 36)).anchor(0, 0.5f).at(70, middle);
     field->initField(rule);
     field->setMaxCharCount(longest);
+    field->setMaxWidth(row->width() - field->x() - 20);
     return field;
 }
 

@@ -7,6 +7,7 @@
 #include "util/Global.h"
 #include "util/LayoutBuilderUtil.h"
 #include "util/MessageQueue.h"
+#include "widgets/Ui.h"
 
 namespace tide7 {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(RunningGame, AScreenOverTheBattleTakesThePaymentAndSaysWhatItBrought) {
         ASSERT_EQ(queue->size(), 1) << screen;
         const std::int64_t diamonds = queue->peek()->getCount();
         driver->wait(1);
-        EXPECT_TRUE(play("expect text " + toString(diamonds) + " diamonds")) << screen;
+        EXPECT_TRUE(play("expect text " + dictText("shoptip_diamond", diamonds))) << screen;
         EXPECT_EQ(queue->size(), 0) << screen;
         Director::instance()->popScene();
         driver->wait(1);
