@@ -66,9 +66,18 @@ Sound* checked(Sound* sound, const std::string& path) {
     return sound;
 }
 
+// The file is closed here, because SDL_mixer forgets to when it does not know the format.
+Mix_Chunk* loadEffect(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(files::fullPath(path).c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 Mix_Chunk* effectAt(const std::string& path) {
     const auto [entry, isNew] = mixer().effects.try_emplace(path);
-    if (isNew) entry->second = checked(Mix_LoadWAV(files::fullPath(path).c_str()), path);
+    if (isNew) entry->second = checked(loadEffect(path), path);
     return entry->second;
 }
 
