@@ -304,6 +304,28 @@ TEST_F(HudTest, APetThatWalksPastThePauseButtonDoesNotTakeItsTap) {
     EXPECT_TRUE(play("tap btn_Pause\nuntil SettingLayer 1"));
 }
 
+TEST_F(HudTest, OneChannelOffersFreeCoinsOnceAfterAMinute) {
+    enter("--channel bexold");
+    driver->wait(59);
+    EXPECT_EQ(findNode<TipLayer>(), nullptr);
+    driver->wait(3);
+    EXPECT_EQ(findNodes("TipLayer").size(), 1u);
+}
+
+TEST_F(HudTest, TheNovicePanelsTakeTurns) {
+    enter();
+    const Node* rookie = hud()->getTaskRookieContent();
+    const Node* morrow = hud()->getMorrowContent();
+    ASSERT_TRUE(rookie && morrow);
+    driver->wait(6);
+    for (const bool rookiesTurn : {true, false, true}) {
+        EXPECT_EQ(rookie->isVisible(), rookiesTurn);
+        EXPECT_EQ(morrow->isVisible(), !rookiesTurn);
+        EXPECT_FLOAT_EQ((rookiesTurn ? rookie : morrow)->scaleY(), 1);
+        driver->wait(10);
+    }
+}
+
 TEST_F(HudTest, EveryFourthPauseShowsTheSecondAdvert) {
     enter("--channel pelora_dz");
     for (int press = 1; press <= 8; ++press) {
