@@ -58,6 +58,8 @@ public:
     // Coins and diamonds. The static two work without a HUD, save at once, refuse to overdraw and answer the balance.
     static std::int64_t addCoinOnce(std::int64_t amount);
     static int addDiamondOnce(int amount);
+    // The siren game's play coins buy nothing.
+    static bool canSpendCoins(std::int64_t price);
     void addCoin(std::int64_t amount);
     void addDiamond(int amount);
     void coinAddMsg();

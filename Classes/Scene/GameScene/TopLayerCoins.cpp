@@ -44,15 +44,22 @@ Label* addCounter(Node* button, float indent) {
         .at(indent + button->width() / 3, button->height() / 2 - 5);
 }
 
+// The siren game's balance is play money. The real one waits in the store.
+std::int64_t realCoins() {
+    return isSirenRunning() ? toInt64(DBTools::readFromDB(DB_ID_COINS, "0")) : player().goldCount.get();
+}
+
 }  // namespace
+
+bool TopLayer::canSpendCoins(std::int64_t price) {
+    return player().goldCount >= price && realCoins() >= price;
+}
 
 std::int64_t TopLayer::addCoinOnce(std::int64_t amount) {
     auto& balance = player().goldCount;
-    // The siren game's balance is play money. The real one waits in the store.
-    const std::int64_t real = isSirenRunning() ? toInt64(DBTools::readFromDB(DB_ID_COINS, "0")) : balance.get();
-    if (amount < 0 && (balance + amount < 0 || real + amount < 0)) return balance;
+    if (amount < 0 && !canSpendCoins(-amount)) return balance;
+    DBTools::saveToDB(DB_ID_COINS, realCoins() + amount);
     balance += amount;
-    DBTools::saveToDB(DB_ID_COINS, real + amount);
     countForeground(amount);
     return balance;
 }

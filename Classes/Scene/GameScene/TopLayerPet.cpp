@@ -14,6 +14,9 @@ using namespace hud;
 
 namespace {
 
+constexpr int kZBar = 1;
+constexpr int kTagBar = 10;
+
 float energyPercent(const Pet& pet) {
     return pet.energy * 100 / static_cast<float>(PetManager::instance()->maxEnergy);
 }
@@ -46,18 +49,18 @@ void TopLayer::changePetByType(PetType type) {
     petNode->setPos(home);
     petNode->autoPetAction();
     fitted(my_NodeDown->add(petNode.get()));
+    petNode->removeChildByTag(kTagBar);
     if (deployedPet() && global().useNewPetLayer) buildPetEnergyBar();
 }
 
 void TopLayer::buildPetEnergyBar() {
-    constexpr int kZBar = 1;
-    constexpr int kTagBar = 10;
     PetManager::instance()->maxEnergy = 35000;
-    petNode->removeChildByTag(kTagBar);
-    petEnergyBar = addGauge(petNode->add(kArt.sprite("laserDown.png"), kZBar, kTagBar)
-                                .scale(0.5f)
-                                .anchor(0.5f, 0)
-                                .at(petNode->width() / 2, petNode->height() - 10));
+    Node* dial = petNode->add(kArt.sprite("laserDown.png"), kZBar, kTagBar)
+                     .scale(0.5f)
+                     .anchor(0.5f, 0)
+                     .at(petNode->width() / 2, petNode->height() - 10);
+    dial->add(kArt.sprite("petEnergy.png")).at(dial->width() / 2, 30);
+    petEnergyBar = addGauge(dial);
     petEnergyBar->setPercentage(energyPercent(*petNode));
 }
 

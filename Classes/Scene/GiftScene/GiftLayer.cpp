@@ -53,6 +53,11 @@ bool sellsFestivalPack() {
     return state.isChannel({"sorvanib", "sorvani", "tq"}) || (state.channel == "sorvanimf" && state.shopEditionFlag);
 }
 
+BuyType yimaoPayId() {
+    const bool isFestival = player().appDomain.getPlatform() == "ios" || sellsFestivalPack();
+    return isFestival ? BuyType_FestivalGift : BuyType_YimaoGift;
+}
+
 const YimaoGoods& yimaoGoods() {
     if (sellsFestivalPack()) return kFestivalGoods;
     return global().isTide7B && global().giftEditionFlag ? kCarrierBagGoods : kBagGoods;
@@ -134,17 +139,18 @@ void GiftLayer::setGiftType(GiftType_ page) {
 void GiftLayer::fillBinfenPage() {
     logInfo("GiftType_Binfen==================>1");
     const Global& state = global();
+    const bool hostPriced = ShopManager::pricesNameTheirCurrency();
     if (state.isTide7B) {
         showPicture(binfen.content,
                     state.overseas ? "binfen_content_tide7b_overseas.png" : "binfen_content_tide7b.png");
-    } else if (isChinese() && state.isChannel({"pelora_dz", "pelora", "sarnico", "ios"})) {
-        showPicture(binfen.buyText, "text_6yuan.png");
-        showPicture(binfen.content, "binfen_content_pelora.png");
-    } else if (ShopManager::pricesNameTheirCurrency()) {
-        showPicture(binfen.content, "binfen_content_vexaro.png");
-        binfen.showPrice("", " Buy");
     } else if (state.overseas) {
-        showPicture(binfen.content, "binfen_content_pelora.png");
+        showPicture(binfen.content, hostPriced ? "binfen_content_vexaro.png" : "binfen_content_pelora.png");
+    }
+
+    if (hostPriced) {
+        binfen.showPrice("", " Buy");
+    } else if (isChinese() && state.overseas) {
+        showPicture(binfen.buyText, "text_6yuan.png");
     }
 }
 
@@ -214,7 +220,8 @@ void GiftLayer::fillYimaoPage() {
     festivalTitle->setVisible(isFestival);
     fudaiTitle->setVisible(!isFestival);
 
-    const bool costsOneYuan = isFestival || Interface::switchValue("getUserType") == "corvane";
+    const bool costsOneYuan =
+        yimaoPayId() == BuyType_FestivalGift || Interface::switchValue("getUserType") == "corvane";
     yimaoGiftDes->setText(
         formatText(byLanguage("只需%s元,即可立即获得!", "All this for only ¥%s!"), costsOneYuan ? "1" : "0.1"));
     sp_1_buy->setVisible(costsOneYuan);
@@ -263,8 +270,7 @@ void GiftLayer::btn_noviceCallBack() {
 
 void GiftLayer::btn_yimaoGiftCallBack() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
-    const bool isFestival = player().appDomain.getPlatform() == "ios" || sellsFestivalPack();
-    Interface::callPlatformFunction("startPay", toString(isFestival ? BuyType_FestivalGift : BuyType_YimaoGift));
+    Interface::callPlatformFunction("startPay", toString(yimaoPayId()));
 }
 
 void GiftLayer::buy(const PackPage& pack) {

@@ -17,7 +17,6 @@ constexpr Pictures kGroundPictures{"images/FishBg/"};
 constexpr Color kTitleGreen{164, 198, 106};
 constexpr int kScreenId = 5;
 
-// The row that a payment bought. These screens say nothing about cannons.
 std::string abilityText(const Pet& pet) {
     const std::string key = formatText("pet%d_specialAbility", pet.type);
     return pet.isOwn ? dictText(key + "_now", pet.getPropertyValue())
@@ -167,7 +166,15 @@ bool PetScreen::backPressed() {
 
 void PetScreen::handleMsg(float) {
     while (const auto message = messages->pop()) {
-        if (message->getMesType() == msgType_PayResult) addChild(createPurchaseTip(*message), TipLayer::kZ);
+        if (message->getMesType() != msgType_PayResult) continue;
+        addChild(createPurchaseTip(*message), TipLayer::kZ);
+        // A pack may have brought a pet.
+        for (PetCard* card : petCards) {
+            card->showStand();
+            card->refresh();
+        }
+        updateInfoPanel();
+        updateButtonShow(petOfRow(curIndex));
     }
 }
 

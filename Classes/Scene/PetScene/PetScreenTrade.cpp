@@ -169,7 +169,7 @@ void PetScreen::btn_coinFeedCallBack(MenuItem* sender) {
     const RemainStatus status = feedStatus();
     if (status == RemainStatus_UsedUp) return showFeedStatus(status);
     const bool paid = status == RemainStatus_Paid;
-    if (paid && player().goldCount < price) return global().dialogWhenAbsenceCoin(this, false);
+    if (paid && !TopLayer::canSpendCoins(price)) return global().dialogWhenAbsenceCoin(this, false);
 
     DBTools::writeWhole([&] {
         if (paid) {

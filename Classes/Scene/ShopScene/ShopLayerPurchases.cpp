@@ -23,8 +23,6 @@ using enum ShelfAction;
 using enum actionLogDomain::Money_Type;
 
 constexpr int kZPointsShort = 100;
-// The value with which the shortage dialog speaks of achievement points.
-constexpr int kShortOfPoints = 2;
 
 // How each sheet is sold. Choosing a coin or diamond pack is buying it.
 constexpr std::pair<ShopSheet, ShelfAction> kTrades[] = {
@@ -97,12 +95,12 @@ void ShopLayer::shopFunc(MenuItem* sender) {
 
 bool ShopLayer::canAfford(const shopDomain& row, ShelfAction currency) {
     const int price = priceOf(row, currency).amount;
-    if (currency == Coins && player().goldCount < price) {
+    if (currency == Coins && !TopLayer::canSpendCoins(price)) {
         global().dialogWhenAbsenceCoin(this, false);
     } else if (currency == Diamonds && player().diamondCount < price) {
         global().dialogWhenAbsenceDiamond(this, price);
     } else if (currency == AchievePoints && getRemainAchievepoint() < price) {
-        addChild(TipLayer::createLayer(TIP_TYPE_LACK_GOTO, true, kShortOfPoints), kZPointsShort);
+        addChild(TipLayer::createLayer(TIP_TYPE_LACK_GOTO, true, TipLayer::Lack_Achieve), kZPointsShort);
     } else {
         return true;
     }

@@ -26,6 +26,7 @@ constexpr Color kPriceColor{68, 10, 0};
 constexpr Color kOriginalPriceColor{0, 42, 67};
 constexpr Color kLevelLockColor{255, 255, 0};
 constexpr float kPriceHeight = 30;
+constexpr float kPriceGap = 4;
 constexpr float kPriceBelowPack = 33;
 
 // How far left of the middle a coin pack's crossed-out price stands. The first pack shows none.
@@ -108,8 +109,10 @@ void addPriceDigits(Node* button, int price) {
 
 void lockUntilLevel(MenuItem* button, int level) {
     const TextStyle style{.size = byLanguage(20.f, 15.f), .color = kLevelLockColor, .shadow = {0, -2}};
-    button->add(Label::create(dictText("shop_fish_unlock", level), style))
-        .at(button->center() + byLanguage(Point(16, -1), Point(18, 0)));
+    Label* label = button->add(Label::create(dictText("shop_fish_unlock", level), style))
+                       .at(button->center() + byLanguage(Point(16, -1), Point(18, 0)));
+    // Yellow alone is lost on the grey button.
+    label->setStroke(kPriceColor, 2);
     button->setEnabled(false);
 }
 
@@ -167,8 +170,13 @@ void ShopLayer::addPackPrices(Node* shelf, const shopDomain& row, float height) 
     for (const auto& [rowId, offset, iosOffset] : kOriginalPricePlaces) {
         if (row.kind != ShopSheet_Coin || row.id != rowId) continue;
         const Point left(global().channel == "ios" ? iosOffset : offset, 0);
-        const Node* original = fitted(shelf->add(getOriginalPriceNode(row)).anchor(0.5f, 0.5f).at(middle - left));
-        if (original->isVisible()) price->setX(middle.x + 30);
+        Node* original = fitted(shelf->add(getOriginalPriceNode(row)).anchor(0.5f, 0.5f).at(middle - left));
+        if (!original->isVisible()) continue;
+        price->setX(middle.x + 30);
+        // The currency sign of a short crossed-out price reaches out of its node, into the other price.
+        const Rect sign = original->toParentTransform().apply(original->children().front()->boundingBox());
+        const float room = price->boundingBox().x - sign.right();
+        original->setX(original->x() - std::max(0.f, kPriceGap - room));
     }
 }
 

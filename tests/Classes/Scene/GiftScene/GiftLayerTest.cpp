@@ -49,6 +49,15 @@ TEST_P(GiftLayerTest, ShowsTheEditionsPacksAndStaysOpenWhileTheyArePaid) {
     }
 }
 
+TEST_F(GameTest, TheBinfenPackOfAnOverseasBEditionShowsTheOverseasPrice) {
+    launch("--row 1301=1 --channel pelora --lang zh --switch isTide7B=1");
+    ASSERT_TRUE(play("until MainMenuLayer 30"));
+    auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
+    dialog->setGiftType(GiftType_Binfen);
+    findNode("MainMenuLayer")->addChild(dialog);
+    EXPECT_THAT(findNode("text_binfenBuy")->shownPicture(), testing::EndsWith("text_6yuan.png"));
+}
+
 const Edition kEditions[] = {
     {"Domestic", "--channel qv", "binfen_content.png", "chaozhi_content.png", "firstPay_content.png", "16"},
     {"CarrierB", "--channel tq --switch isTide7B=1", "_tide7b.png", "chaozhi_content.png", "firstPay_content.png", "0"},

@@ -87,6 +87,19 @@ TEST_F(PetInBattle, AFullBarFiresTheSkillOfItsStep) {
     EXPECT_EQ(queues::hud->pop()->getMesType(), msgType_None);
 }
 
+TEST_F(PetInBattle, ARestingPetHasNoEnergyBar) {
+    enterWith(PetType_Penguin, 1);
+    global().useNewPetLayer = true;
+    startBattle();
+    const auto showsBar = [] {
+        return std::ranges::any_of(visibleNodes(),
+                                   [](const Node* node) { return node->shownPicture().ends_with("petEnergy.png"); });
+    };
+    EXPECT_TRUE(showsBar());
+    global().topLayer->changePetByType(PetType_None);
+    EXPECT_FALSE(showsBar());
+}
+
 TEST_F(PetInBattle, ShellsStartWhereTheyAreSeenToOnAWideScreen) {
     enterWith(PetType_Cat, 1, 0, "--size 1600x640");
     pet()->throwBomb();

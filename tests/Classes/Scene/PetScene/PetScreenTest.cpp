@@ -1,3 +1,5 @@
+#include "Scene/GameScene/SmallGame.h"
+#include "Scene/GameScene/TopLayer.h"
 #include "Scene/PetScene/NewPetLayer.h"
 #include "Scene/PetScene/PetLayer.h"
 #include "Scene/TipScene/TipLayer.h"
@@ -38,10 +40,10 @@ TEST_F(PetScreens, TooFewDiamondsBuyNothing) {
 }
 
 TEST_F(PetScreens, APetThatCameWithAPackIsNotChargedFor) {
-    enter("--row 306=500");
+    enter("--channel qv --row 306=500");
     open();
-    PetManager::instance()->insertPet(PetType_Penguin, false);
-    tap("btn_diamondBuyCallBack");
+    driver->call("payCallBack", R"({"payID": "9"})");
+    dynamic_cast<MenuItem*>(findNode("btn_diamondBuyCallBack"))->activate();
     EXPECT_EQ(player().diamondCount, 500);
     EXPECT_FALSE(findNode("btn_diamondBuyCallBack"));
 }
@@ -59,6 +61,26 @@ TEST_F(PetScreens, TheFirstCoinFeedIsFreeAndThePaidOnesRunOut) {
     EXPECT_EQ(player().goldCount, 1000000 - paidFeeds * 10000);
     EXPECT_EQ(pet()->exp, 10000 + paidFeeds * 10000);
     EXPECT_FALSE(dynamic_cast<MenuItem*>(findNode("btn_coinFeedCallBack"))->isEnabled());
+}
+
+TEST_F(PetScreens, APackTurnsTheOfferIntoAPet) {
+    enter("--channel qv");
+    open();
+    driver->call("payCallBack", R"({"payID": "9"})");
+    driver->step();
+    EXPECT_FALSE(findNode("btn_diamondBuyCallBack"));
+    EXPECT_THAT(findNode<PetCard>()->shownPicture(), testing::EndsWith("pet1_1_stand.png"));
+}
+
+TEST_F(PetScreens, TheSirenGamesPlayCoinsBuyNoFeed) {
+    enterWith(PetType_Cat, 20);
+    open();
+    tap("btn_coinFeedCallBack");
+    TopLayer::addCoinOnce(9999 - player().goldCount);
+    SmallGame::getInstance()->setGameMode(GameMode_Siren);
+    player().goldCount = 100000;
+    tap("btn_coinFeedCallBack");
+    EXPECT_EQ(pet()->exp, 10000);
 }
 
 TEST_F(PetScreens, AFullGrownPetIsFedNoMore) {
