@@ -18,7 +18,6 @@
 namespace tide7 {
 namespace {
 
-constexpr int kWorldFightDiamonds = 10;
 constexpr int kWorldFightItemId = 605;
 
 template <class BattleLayer>

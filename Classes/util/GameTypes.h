@@ -157,6 +157,9 @@ enum TaskStatus : int {
     TaskStatus_Waiting = 4,
 };
 
+// What it costs to enter a world fight.
+inline constexpr int kWorldFightDiamonds = 10;
+
 // The tags under which one part of the game finds the nodes of another.
 inline constexpr int kTagBgLayer = 100;
 inline constexpr int kTagGameLayer = 101;

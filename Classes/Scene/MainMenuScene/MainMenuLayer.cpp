@@ -248,7 +248,8 @@ void MainMenuLayer::btn_serviceCallBack() {
 void MainMenuLayer::handleMsg() {
     showBalances();
     while (const auto message = msgQueue->pop()) {
-        if (message->getMesType() == msgType_PayResult) addChild(createPurchaseTip(*message));
+        // Above the sign-in, from which diamonds can be bought: behind it, the tip would take touches unseen.
+        if (message->getMesType() == msgType_PayResult) add(createPurchaseTip(*message), TipLayer::kZ);
     }
     achieveBadge->setVisible(AchieveManager::instance()->getIsHaveReward());
 }

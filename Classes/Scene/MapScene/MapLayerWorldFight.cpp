@@ -11,8 +11,7 @@
 namespace tide7 {
 namespace {
 
-constexpr int kEntryDiamonds = 10;
-enum CornerZ { kZCorner = 1, kZDialog = 20000 };
+constexpr int kZCorner = 1;
 
 bool isRegistered() {
     return global().registerState != "-1";
@@ -96,11 +95,11 @@ void MapLayer::upRegisterStatus(bool show) {
 
 void MapLayer::worldFightFunc() {
     if (!global().rankingClosed && !isRegistered()) {
-        addChild(TipLayer::createLayer(TIP_TYPE_BATTLE_INFO, true, 1), kZDialog);
-    } else if (player().diamondCount < kEntryDiamonds) {
-        global().dialogWhenAbsenceDiamond(this, kEntryDiamonds);
+        addChild(TipLayer::createLayer(TIP_TYPE_BATTLE_INFO, true, 1), TipLayer::kZ);
+    } else if (player().diamondCount < kWorldFightDiamonds) {
+        global().dialogWhenAbsenceDiamond(this, kWorldFightDiamonds);
     } else {
-        addChild(TipLayer::createLayer(TIP_TYPE_BATTLE_COST), kZDialog);
+        addChild(TipLayer::createLayer(TIP_TYPE_BATTLE_COST), TipLayer::kZ);
     }
 }
 

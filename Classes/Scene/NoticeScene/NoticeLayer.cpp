@@ -3,12 +3,11 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/TaskScene/DailyTaskList.h"
 #include "Scene/TaskScene/DailyTaskManager.h"
-#include "engine/core/Files.h"
+#include "Scene/TipScene/TipWidgets.h"
 #include "engine/ui/ScrollView.h"
 #include "util/AdSlot.h"
 #include "util/DBTools.h"
 #include "util/GameTools.h"
-#include "util/WebAddress.h"
 
 namespace tide7 {
 namespace {
@@ -27,13 +26,9 @@ void dressTab(MenuItem* tab, const std::string& word, bool chosen) {
         .tag(kTagWord);
 }
 
-MenuItem* arrowButton(bool pointsRight, MenuCallback callback) {
-    const auto face = [pointsRight](const char* file) {
-        Sprite* arrow = NoticeLayer::pictures.sprite(file);
-        arrow->setFlippedX(pointsRight);
-        return arrow;
-    };
-    return MenuItem::create(face("arrowUp.png"), face("arrowDown.png"), face("arrowDisable.png"), std::move(callback));
+MenuItem* pageArrow(bool pointsRight, MenuCallback callback) {
+    return tip::arrowButton(NoticeLayer::pictures, {"arrowUp.png", "arrowDown.png", "arrowDisable.png"}, pointsRight,
+                            std::move(callback));
 }
 
 MenuItem* checkBox(MenuCallback callback) {
@@ -43,12 +38,6 @@ MenuItem* checkBox(MenuCallback callback) {
 }
 
 }  // namespace
-
-MenuItem* NoticeLayer::wordButton(Sprite* word, MenuCallback callback) {
-    MenuItem* button = Pictures{"ui/res/common/"}.button("lButton_up.png", "lButton_down.png", std::move(callback));
-    button->add(word).centered();
-    return button;
-}
 
 void NoticeLayer::bindLayout(Layout& layout) {
     layout.member("bgNode", bgNode);
@@ -125,9 +114,9 @@ ScrollView* NoticeLayer::addPage() {
 
 void NoticeLayer::showChangeNoticeMenu() {
     const float y = contentNode->height() / 2;
-    leftArrowItem = place(arrowButton(false, calls<&NoticeLayer::mf_leftChangeNotice>(this))).at(15, y);
+    leftArrowItem = place(pageArrow(false, calls<&NoticeLayer::mf_leftChangeNotice>(this))).at(15, y);
     rightArrowItem =
-        place(arrowButton(true, calls<&NoticeLayer::mf_rightChangeNotice>(this))).at(contentNode->width() - 15, y);
+        place(pageArrow(true, calls<&NoticeLayer::mf_rightChangeNotice>(this))).at(contentNode->width() - 15, y);
     noticeArrowMenu = contentNode->add(Menu::create(leftArrowItem, rightArrowItem), 1);
 }
 
@@ -161,8 +150,8 @@ float NoticeLayer::fillNoticePage(Node* page, const NoticeDomain& notice) {
     };
 
     if (!notice.link.empty()) {
-        Sprite* word = Pictures{"images/Word/"}.localised().sprite("link_detail.png");
-        stack(addButton(page, wordButton(word, calls<&NoticeLayer::noticeLinkFunc>(this)), kPageButtonPriority));
+        Sprite* word = tip::kWords.sprite("link_detail.png");
+        stack(addButton(page, tip::longButton(word, calls<&NoticeLayer::noticeLinkFunc>(this)), kPageButtonPriority));
     }
     top += kGap;
     stack(page->add(wrappedLabel(notice.content, 26, {580, 0})));
@@ -170,12 +159,14 @@ float NoticeLayer::fillNoticePage(Node* page, const NoticeDomain& notice) {
     stack(page->add(plainLabel(notice.title, 28, {153, 255, 0}, kPageSize.width)));
     top += kGap;
 
-    // The picture may still be on its way.
-    const std::string file = noticeImagePath(notice.bulltinImage);
-    if (Sprite* picture = !file.empty() && files::exists(file) ? Sprite::tryCreate(file) : nullptr) {
-        stack(page->add(picture).scale(kPageSize.width / picture->width()));
-    }
+    if (Sprite* picture = tip::noticePicture(notice, kPageSize.width)) stack(page->add(picture));
     return top;
+}
+
+void NoticeLayer::noticeLinkFunc() {
+    // A reply of the server may have shortened the list since the page was built.
+    const std::vector<NoticeDomain>& notices = player().gameNotices;
+    if (noticeIndex < std::ssize(notices)) tip::openNoticeLink(notices[noticeIndex]);
 }
 
 void NoticeLayer::buildHeadChoice() {
@@ -188,8 +179,8 @@ void NoticeLayer::buildHeadChoice() {
     const MenuCallback tick = calls<&NoticeLayer::mf_clickHeadImageCallBack>(this);
     headItemMale = place(checkBox(tick)).at(0.5f * w - 60, middle - 10);
     headItemFemale = place(checkBox(tick)).at(0.68f * w, middle - 10);
-    MenuItem* change = wordButton(pictures.localised().sprite("changeHeadImage.png"),
-                                  calls<&NoticeLayer::mf_changeHeadImageCallBack>(this));
+    MenuItem* change = tip::longButton(pictures.localised().sprite("changeHeadImage.png"),
+                                       calls<&NoticeLayer::mf_changeHeadImageCallBack>(this));
     change->setPosition(0.85f * w, middle - 10);
     headBox->addChild(Menu::create(headItemMale, headItemFemale, change));
     chooseHead(global().headPortrait == kMale ? kMale : kFemale);

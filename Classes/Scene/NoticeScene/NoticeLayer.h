@@ -32,7 +32,7 @@ public:
     void mf_clickHeadImageCallBack();
     void mf_changeHeadImageCallBack();
     void mf_getAwardedCallBack(MenuItem* sender);
-    void noticeLinkFunc() {}
+    void noticeLinkFunc();
 
 private:
     enum class Tab { Notices, DailyTasks };
@@ -42,7 +42,6 @@ private:
     static constexpr int kPagePriority = -998;
     static constexpr int kPageButtonPriority = -999;
 
-    static MenuItem* wordButton(Sprite* word, MenuCallback callback);
     void showTab(Tab tab);
     ScrollView* addPage();
     // Builds from the bottom up, and answers the height.

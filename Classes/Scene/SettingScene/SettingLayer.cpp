@@ -19,7 +19,6 @@ namespace {
 constexpr AdSlot kAdSlot{"ad6"};
 constexpr int kOpeningsPerAdvert = 3;
 constexpr float kExitSeconds = 1.1f;
-constexpr int kZGiftCode = 20000;
 
 void giveBackTaskTipPriority() {
     if (std::exchange(global().activeCodeShown, false))
@@ -143,7 +142,7 @@ void SettingLayer::btn_effectCallBack() {
 void SettingLayer::btn_ActiveCodeCallBacks() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     giveBackTaskTipPriority();
-    parent()->addChild(TipLayer::createLayer(TIP_TYPE_ACTIVE_CODE), kZGiftCode);
+    parent()->addChild(TipLayer::createLayer(TIP_TYPE_ACTIVE_CODE), TipLayer::kZ);
 }
 
 void SettingLayer::btn_HelpCallBack() {

@@ -3,7 +3,6 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "Scene/TipScene/TipWidgets.h"
-#include "engine/scene/Director.h"
 #include "util/DBTools.h"
 #include "util/GameMusic.h"
 #include "util/GameTools.h"
@@ -15,7 +14,6 @@ using namespace tip;
 
 namespace {
 
-constexpr int kFightAgainDiamonds = 10;
 constexpr int kCountUpSteps = 100;
 constexpr Color kScoreColor{0, 255, 252};
 
@@ -79,7 +77,7 @@ void TipLayer::buildBattleReport() {
     MenuItem* again =
         longButton(kWordArt.sprite("battleReport/fightAgainst.png"), calls<&TipLayer::btn_againstCallBack>(this));
     Sprite* diamond = again->add(diamondIcon()).anchor(0, 0.5f).at(10, again->height() / 2);
-    diamond->add(priceDigits(kFightAgainDiamonds)).anchor(1, 0).at(diamond->width(), 0).scale(0.7f);
+    diamond->add(priceDigits(kWorldFightDiamonds)).anchor(1, 0).at(diamond->width(), 0).scale(0.7f);
     againButton_ = addButton(frame_, again).at(w() * 2 / 3, 60).hidden();
     schedule(&TipLayer::upWFscore);
 }
@@ -124,17 +122,17 @@ Placed<MenuItem> TipLayer::addBackButton() {
 void TipLayer::btn_backMapCallBack() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     player().dataValue = 0;
-    Director::instance()->replaceScene(LayoutBuilderUtil::createScene(LAYOUT_ID_MAP));
+    LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAP);
 }
 
 void TipLayer::btn_againstCallBack() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
-    if (player().diamondCount < kFightAgainDiamonds) {
-        global().dialogWhenAbsenceDiamond(parent(), kFightAgainDiamonds);
+    if (player().diamondCount < kWorldFightDiamonds) {
+        global().dialogWhenAbsenceDiamond(parent(), kWorldFightDiamonds);
         return;
     }
     removeFromParent();
-    TopLayer::msgQueue->post(msgType_AddDiamond).setCount(-kFightAgainDiamonds);
+    TopLayer::msgQueue->post(msgType_AddDiamond).setCount(-kWorldFightDiamonds);
     TopLayer::worldFightTimer = TopLayer::kWorldFightSeconds;
     global().worldFight = true;
     player().dataValue = 0;

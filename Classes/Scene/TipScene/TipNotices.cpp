@@ -1,13 +1,10 @@
 // The board of the server's notices, a page for each.
 
-#include "Interface.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "Scene/TipScene/TipWidgets.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "util/GameMusic.h"
-#include "util/WebAddress.h"
 
 namespace tide7 {
 
@@ -19,21 +16,13 @@ constexpr int kKeepPriority = -999;
 constexpr Size kView{600, 390};
 constexpr Color kTitleColor{153, 255, 0};
 
-// Null when the notice has no picture, or it has not arrived.
-Sprite* noticePicture(const NoticeDomain& notice) {
-    const std::string path = noticeImagePath(notice.bulltinImage);
-    Sprite* picture = !path.empty() && files::exists(path) ? Sprite::tryCreate(path) : nullptr;
-    if (picture) picture->setScale(kView.width / picture->width());
-    return picture;
-}
-
 Node* noticePage(const NoticeDomain& notice, MenuItem* link) {
     Node* page = Node::create();
     addButton(page, link).anchor(0, 0).at(100, 0).visible(!notice.link.empty());
     float top = link->height();
     const std::initializer_list<Node*> upwards = {wrappedLabel(notice.content, 26, {580, 0}),
                                                   plainLabel(notice.title, 28, kTitleColor, 580),
-                                                  noticePicture(notice)};
+                                                  noticePicture(notice, kView.width)};
     for (Node* part : upwards) {
         if (part) top = page->add(part).anchor(0, 0).at(20, top + 10)->boundingBox().top();
     }
@@ -41,13 +30,9 @@ Node* noticePage(const NoticeDomain& notice, MenuItem* link) {
     return page;
 }
 
-MenuItem* arrowButton(bool pointsRight, MenuCallback callback) {
-    const auto face = [pointsRight](std::string_view file) {
-        Sprite* arrow = Pictures{"images/Common/"}.sprite(file);
-        arrow->setFlippedX(pointsRight);
-        return arrow;
-    };
-    return MenuItem::create(face("arrow_up.png"), face("arrow_down.png"), face("arrow_dis.png"), std::move(callback));
+MenuItem* pageArrow(bool pointsRight, MenuCallback callback) {
+    return arrowButton({"images/Common/"}, {"arrow_up.png", "arrow_down.png", "arrow_dis.png"}, pointsRight,
+                       std::move(callback));
 }
 
 }  // namespace
@@ -64,9 +49,9 @@ void TipLayer::buildNoticeBoard() {
     shapeFrame(660, 450, kClose | kOrnaments);
     frame_->add(pictureHolder({605, 400})).centered();
     leftArrow_ =
-        addButton(frame_, arrowButton(false, calls<&TipLayer::noticeLeftFunc>(this))).anchor(1, 0.5f).at(0, h() / 2);
+        addButton(frame_, pageArrow(false, calls<&TipLayer::noticeLeftFunc>(this))).anchor(1, 0.5f).at(0, h() / 2);
     rightArrow_ =
-        addButton(frame_, arrowButton(true, calls<&TipLayer::noticeRightFunc>(this))).anchor(0, 0.5f).at(w(), h() / 2);
+        addButton(frame_, pageArrow(true, calls<&TipLayer::noticeRightFunc>(this))).anchor(0, 0.5f).at(w(), h() / 2);
     noticeIndex_ = value_ == 1 ? static_cast<int>(notices().size()) - 1 : 0;
     noticeShow(noticeIndex_, kKeepPriority);
     updateNoticeArrowShow(noticeIndex_);
@@ -102,12 +87,8 @@ void TipLayer::updateNoticeArrowShow(int index) {
 void TipLayer::noticeLinkFunc() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     const NoticeDomain* notice = noticeAt(noticeIndex_);
-    if (!notice) {
-        logInfo("noticeLinkFunc : notice page index is errorrrrrr!!");
-        return;
-    }
-    logInfo("linkUrl : %s", notice->link.c_str());
-    if (isWebLink(notice->link)) Interface::callPlatformFunction("openUrl", notice->link);
+    if (!notice) return logInfo("noticeLinkFunc : notice page index is errorrrrrr!!");
+    openNoticeLink(*notice);
 }
 
 }  // namespace tide7

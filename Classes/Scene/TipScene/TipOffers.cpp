@@ -159,7 +159,7 @@ void TipLayer::buildFreeCoin() {
     Sprite* reward = frame_->add(kArt.sprite("freeCoin/reward.png")).centered(0, -15);
     if (const FreeCoinOffer* offer = rowAt(kFreeCoinOffers, value_)) {
         frame_->add(kWordArt.sprite(offer->heading)).anchor(0.5f, 1).at(w() / 2, h() - title->height() / 2);
-        reward->add(kArt.sprite(offer->amount)).centered(30, -5);
+        reward->add(kWordArt.sprite(offer->amount)).centered(30, -5);
     }
     const std::string word = kWords.path("get_award.png");
     addButton(frame_,

@@ -83,6 +83,7 @@ void TipLayer::buildActiveCode() {
     codeField_ = row->add(QZTextFieldTTF::textFieldWithPlaceHolder("", 40)).anchor(0, 0.5f).at(10, row->height() / 2);
     codeField_->setMaxCharCount(kLongestGiftCode);
     codeField_->setMaxWidth(row->width() - 20);
+    codeField_->showCursor();
     frame_->add(smallPrint("active_desc", 18, 54).get()).at(40, h() - 120);
     openKeyboardCallBack();
 }

@@ -129,7 +129,9 @@ void TipLayer::addRookieAward(int kind, int amount, int index) {
     } else if (kind == AwardType_SpeCannonTime && !morrow) {
         const Rect blessing =
             frame_->add(showcase(kTaskPictures.sprite("seagodBuf.png"))).centered(0, -30)->boundingBox();
-        frame_->add(wrappedLabel(dictText("tip_seagod_blessing"), byLanguage(27, 21), {150, 110}))
+        // Five characters a line keep the Chinese name apart from its effect.
+        const Size box{byLanguage(138.f, 150.f), 110};
+        frame_->add(wrappedLabel(dictText("tip_seagod_blessing"), byLanguage(27, 21), box))
             .anchor(0, 1)
             .at(blessing.right() + 10, blessing.top() - 8);
     } else if (kind == AwardType_UnlockFish && morrow) {

@@ -1,7 +1,11 @@
 #include "Scene/TipScene/TipWidgets.h"
 
+#include "Interface.h"
 #include "Scene/ShopScene/ShopManager.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/render/NineSlice.h"
+#include "util/WebAddress.h"
 #include "widgets/GraySprite.h"
 
 namespace tide7::tip {
@@ -25,6 +29,15 @@ MenuItem* awardButton(bool canBeTaken, MenuCallback callback) {
     MenuItem* button = longButton(canBeTaken ? Sprite::create(word) : GraySprite::create(word), std::move(callback));
     button->setEnabled(canBeTaken);
     return button;
+}
+
+MenuItem* arrowButton(Pictures folder, std::array<std::string_view, 3> faces, bool pointsRight, MenuCallback callback) {
+    const auto face = [&](std::string_view file) {
+        Sprite* arrow = folder.sprite(file);
+        arrow->setFlippedX(pointsRight);
+        return arrow;
+    };
+    return MenuItem::create(face(faces[0]), face(faces[1]), face(faces[2]), std::move(callback));
 }
 
 void addDiamondPrice(Node* button, int price, float offset) {
@@ -83,6 +96,18 @@ Node* pictureHolder(Size size) {
     holder->add(middle).centered().scale(size.width / middle->width(),
                                          (size.height - 2 * head->height()) / middle->height());
     return holder;
+}
+
+Sprite* noticePicture(const NoticeDomain& notice, float width) {
+    const std::string path = noticeImagePath(notice.bulltinImage);
+    Sprite* picture = !path.empty() && files::exists(path) ? Sprite::tryCreate(path) : nullptr;
+    if (picture) picture->setScale(width / picture->width());
+    return picture;
+}
+
+void openNoticeLink(const NoticeDomain& notice) {
+    logInfo("linkUrl : %s", notice.link.c_str());
+    if (isWebLink(notice.link)) Interface::callPlatformFunction("openUrl", notice.link);
 }
 
 }  // namespace tide7::tip

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "widgets/Ui.h"
 
 // What the dialogs, and the screens that look like them, are built from.
@@ -17,6 +19,8 @@ inline constexpr Color kTextColor{255, 243, 118};
 MenuItem* longButton(Node* face, MenuCallback callback);
 // Grey all over, and disabled, until the award can be taken.
 MenuItem* awardButton(bool canBeTaken, MenuCallback callback);
+// `faces` are the normal, pressed and disabled pictures, which point left.
+MenuItem* arrowButton(Pictures folder, std::array<std::string_view, 3> faces, bool pointsRight, MenuCallback callback);
 // A diamond with the price on it, left of the button's middle.
 void addDiamondPrice(Node* button, int price, float offset = -40);
 
@@ -32,5 +36,9 @@ void addShadow(Node* icon);
 Placed<Label> smallPrint(std::string_view key, float fontSize, float height);
 // The hollow behind a screenshot or a notice.
 Node* pictureHolder(Size size);
+// Scaled to the width. Null when the notice has no picture, or it has not arrived.
+Sprite* noticePicture(const NoticeDomain& notice, float width);
+// Hands the notice's link to the host, if it leads to the web.
+void openNoticeLink(const NoticeDomain& notice);
 
 }  // namespace tide7::tip

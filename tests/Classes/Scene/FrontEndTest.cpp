@@ -225,13 +225,20 @@ TEST_F(FrontEnd, AnEmptyBoardKeepsItsWordsAndArrowsOffTheTasks) {
     EXPECT_FALSE(findNode("mf_leftChangeNotice"));
 }
 
+TEST_F(FrontEnd, APurchaseIsConfirmedInFrontOfTheSignIn) {
+    toMenu("--row 526=2");
+    ASSERT_TRUE(play("until DailyLayer\ncall payCallBack {\"payID\":\"5\"}\nuntil TipLayer 1"));
+    EXPECT_GT(findNode("TipLayer")->z(), findNode("DailyLayer")->z());
+}
+
 TEST_F(FrontEnd, TheBoardPagesThroughNoticesAndChangesThePortrait) {
     toMenu("--switch isShowGuanfang=0");
     player().gameNotices = {{.title = "First"}, {.title = "Second", .link = "https://example.invalid/"}};
     openBoard();
     EXPECT_FALSE(isEnabled("mf_leftChangeNotice"));
     EXPECT_FALSE(findNode("noticeLinkFunc"));
-    ASSERT_TRUE(play("tap mf_rightChangeNotice\nexpect text Second\nuntil noticeLinkFunc 0"));
+    ASSERT_TRUE(play("tap mf_rightChangeNotice\nexpect text Second\ntap noticeLinkFunc"));
+    EXPECT_TRUE(driver->hostWasCalled("openUrl", "https://example.invalid/"));
     EXPECT_TRUE(isEnabled("mf_leftChangeNotice"));
     EXPECT_FALSE(isEnabled("mf_rightChangeNotice"));
 
