@@ -28,7 +28,6 @@ inline constexpr int kZReward = 5;
 inline constexpr int kZBubbleProp = 10;
 inline constexpr int kZPropEffect = 1007;
 inline constexpr int kZSelection = 10000;
-inline constexpr int kZPayResult = 15000;
 inline constexpr int kZDialog = 20000;
 inline constexpr int kZFightReward = 30000;
 

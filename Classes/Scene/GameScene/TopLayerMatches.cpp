@@ -87,13 +87,12 @@ void TopLayer::buildSwordButton() {
 }
 
 void TopLayer::btn_pkCallBack() {
-    constexpr int kEntryDiamonds = 10;
     if (!isTutorialOver() || isSirenRunning()) return;
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     if (!global().rankingClosed && global().registerState == "-1") {
         addChild(dialog(TIP_TYPE_BATTLE_INFO), 0, kTagPrompt);
-    } else if (player().diamondCount < kEntryDiamonds) {
-        global().dialogWhenAbsenceDiamond(this, kEntryDiamonds);
+    } else if (player().diamondCount < kWorldFightDiamonds) {
+        global().dialogWhenAbsenceDiamond(this, kWorldFightDiamonds);
     } else {
         addChild(dialog(TIP_TYPE_BATTLE_COST));
     }

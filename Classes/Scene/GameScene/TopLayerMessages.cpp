@@ -111,7 +111,8 @@ void TopLayer::showPayResult(const Message& message) {
     const shopDomain* goods = ShopManager::instance()->getPaidShopDomain(message.getPayNum(), message.getPayId());
     if (!goods || goods->tip.empty()) return;
     logInfo("pay callback shopLayer add tip");
-    addChild(dialog(TIP_TYPE_MESSAGE, 0, formatText(goods->tip, message.getCount())), kZPayResult);
+    // Not behind the fight report, from which diamonds can be bought: there it would take touches unseen.
+    addChild(dialog(TIP_TYPE_MESSAGE, 0, formatText(goods->tip, message.getCount())), kZDialog);
 }
 
 void TopLayer::showRegistrationError(const char* key) {
