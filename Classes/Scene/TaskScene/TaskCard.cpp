@@ -67,7 +67,7 @@ MenuItem* createCompleteNowButton(Node* owner, int code) {
     const MenuCallback complete = settles("taskCompleteImmed", TipLayer::taskCompleteImmed, owner);
     MenuItem* button = place(longButton(nullptr, complete)).tag(code);
     button->add(kWords.sprite("complete_task.png")).centered(20, 0);
-    addDiamondPrice(button, kCompleteNowDiamonds, -50);
+    addDiamondPrice(button, kCompleteNowDiamonds);
     return button;
 }
 

@@ -87,8 +87,7 @@ void TipLayer::buildDailyRemedy() {
 
     MenuItem* remedy = longButton(nullptr, calls<&TipLayer::dailyRemedyFunc>(this));
     remedy->add(kWords.sprite("remedy.png")).centered(25, 0).scale(byLanguage(1, 0.8f));
-    // A second digit would touch the English words.
-    addDiamondPrice(remedy, missed.price, missed.price < 10 ? -40 : -50);
+    addDiamondPrice(remedy, missed.price);
     addButton(frame_, remedy).at(w() / 2, 45).tag(missed.price);
 }
 

@@ -40,8 +40,9 @@ MenuItem* arrowButton(Pictures folder, std::array<std::string_view, 3> faces, bo
     return MenuItem::create(face(faces[0]), face(faces[1]), face(faces[2]), std::move(callback));
 }
 
-void addDiamondPrice(Node* button, int price, float offset) {
-    Sprite* diamond = button->add(diamondIcon()).centered(offset, 5);
+void addDiamondPrice(Node* button, int price) {
+    // A second digit would touch the button's words.
+    Sprite* diamond = button->add(diamondIcon()).centered(price < 10 ? -40 : -50, 5);
     diamond->add(priceDigits(price)).anchor(0.5f, 0.5f).centered(10, -8).scale(0.75f);
 }
 

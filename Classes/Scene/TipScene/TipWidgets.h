@@ -22,7 +22,7 @@ MenuItem* awardButton(bool canBeTaken, MenuCallback callback);
 // `faces` are the normal, pressed and disabled pictures, which point left.
 MenuItem* arrowButton(Pictures folder, std::array<std::string_view, 3> faces, bool pointsRight, MenuCallback callback);
 // A diamond with the price on it, left of the button's middle.
-void addDiamondPrice(Node* button, int price, float offset = -40);
+void addDiamondPrice(Node* button, int price);
 
 Sprite* okWord();
 Sprite* diamondIcon();
