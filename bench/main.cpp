@@ -17,7 +17,10 @@ struct Case {
 
 const Case kCases[] = {
     {"sprites", {"N", "SIZE"}, sprites},
+    {"battle", {}, battle},
     {"start", {}, start},
+    {"soak", {}, soak},
+    {"economy", {}, economy},
 };
 
 int usage(const char* problem, const char* subject) {

@@ -36,6 +36,7 @@ public:
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
+    int sceneCount() const { return static_cast<int>(stack_.size()); }
     Scene* runningScene() const { return running_; }
     // Always running and drawn over every scene: the host's own messages and dialogs.
     Node* overlay();

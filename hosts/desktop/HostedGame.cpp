@@ -1,5 +1,7 @@
 #include "hosts/desktop/HostedGame.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
@@ -9,8 +11,16 @@
 #include "util/DBTools.h"
 
 namespace tide7 {
+namespace {
+
+// Left to itself, the C library raises this size to that of the largest picture freed so far, and from then on keeps
+// the memory of every decoded picture instead of giving it back.
+constexpr int kSmallestBlockToGiveBack = 256 * 1024;
+
+}  // namespace
 
 HostedGame::HostedGame(const LaunchOptions& options, Desktop desktop) : answers_(options.edition, std::move(desktop)) {
+    mallopt(M_MMAP_THRESHOLD, kSmallestBlockToGiveBack);
     Director::instance()->setWindowSize(options.size);
 }
 

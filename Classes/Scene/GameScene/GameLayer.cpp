@@ -53,6 +53,17 @@ void putWeaponsAway() {
     PropYuLei::purge();
 }
 
+// The large pictures that come up unasked in mid-play. They decode in the background now, and not in their first frame.
+void loadPopUpPictures() {
+    constexpr Pictures kScenes{"images/Scene/"};
+    TextureCache* cache = TextureCache::instance();
+    for (const char* file : {"TipScene/itemGet/bg_light.png", "TipScene/levelUp/levelup_bg.png",
+                             "TipScene/highScoreAnimation/bg.png", "SmallGame/rampage_effect.png"}) {
+        cache->load(kScenes.path(file));
+    }
+    cache->load(kScenes.localised().path("GameScene/waveCome.png"));
+}
+
 // Where torpedoes and the laser start from.
 Node* cannonPlatform() {
     const TopLayer* hud = GameTools::getTopLayer();
@@ -82,6 +93,8 @@ bool GameLayer::init() {
     gameNode = add(Node::create(GameTools::designSize), 0, kTagGameNode).anchor(0.5f, 0.5f).centered();
     GameTools::scaleFitOutScreen(gameNode);
     addScenery();
+    // Once the last screen has left, because it drops every picture that is not in use.
+    run([] { loadPopUpPictures(); });
 
     if (TeachFlowManager::instance()->getIsOverTeach()) addAllFish();
     schedule(&GameLayer::handleMsg);

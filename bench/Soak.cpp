@@ -1,0 +1,107 @@
+#include <cstdio>
+
+#include "Scene/GameScene/GameLayer.h"
+#include "bench/Angler.h"
+#include "bench/Bench.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "util/GameData.h"
+#include "util/Global.h"
+#include "util/LayoutBuilderUtil.h"
+
+namespace tide7::bench {
+namespace {
+
+constexpr int kPlayerLevel = 10;
+constexpr int kCoins = 100000;
+constexpr int kRoundSeconds = 600;
+constexpr int kRounds = 12;
+// Long enough for a wave and a special mode.
+constexpr int kBattleSeconds = 480;
+constexpr int kMonkeySeconds = 60;
+
+constexpr LAYOUT_ID kScreens[] = {LAYOUT_ID_MAP,     LAYOUT_ID_FISH_SELECT, LAYOUT_ID_SHOP,  LAYOUT_ID_PET,
+                                  LAYOUT_ID_LOTTERY, LAYOUT_ID_COLLECTION,  LAYOUT_ID_HELP,  LAYOUT_ID_ACHIEVEMENT,
+                                  LAYOUT_ID_ABOUT,   LAYOUT_ID_SETTING,     LAYOUT_ID_DAILY, LAYOUT_ID_TASK_TOTAL};
+
+// A frame a second is drawn: enough to upload every picture and label, and to let them go.
+template <class Work>
+void forSeconds(int seconds, Work oneSecond) {
+    for (int second = 0; second < seconds; ++second) {
+        oneSecond();
+        Director::instance()->drawFrame();
+    }
+}
+
+void watch(Driver& driver, int seconds) {
+    forSeconds(seconds, [&] { driver.wait(1); });
+}
+
+// From the main menu to the main menu.
+bool playRound(Driver& driver) {
+    Director* director = Director::instance();
+    const std::int64_t lastStep = director->stepCount() + kRoundSeconds * kStepsInASecond;
+    player().goldCount = kCoins;
+    global().startGame(false);
+    Angler angler(Angler::Pace::Tapping);
+    forSeconds(kBattleSeconds, [&] {
+        for (int step = 0; step < kStepsInASecond; ++step) {
+            angler.play();
+            driver.step();
+        }
+    });
+    GameLayer::isPauseFire = true;
+
+    for (const LAYOUT_ID screen : kScreens) {
+        director->pushScene(LayoutBuilderUtil::createScene(screen));
+        watch(driver, 2);
+        director->popScene();
+        watch(driver, 1);
+    }
+    forSeconds(kMonkeySeconds, [&] { driver.monkey(1); });
+
+    // Wherever the monkey has got to.
+    while (director->sceneCount() > 1) director->popScene();
+    LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU);
+    do watch(driver, 1);
+    while (director->stepCount() < lastStep && !director->hasEnded());
+    return findNode("MainMenuLayer") != nullptr;
+}
+
+int countTree(const Node* node) {
+    int count = 1;
+    for (const Node* child : node->children()) count += countTree(child);
+    return count;
+}
+
+int nodesOutsideTheScene() {
+    Director* director = Director::instance();
+    const int shown = countTree(director->runningScene()) + countTree(director->overlay());
+    return Node::liveCount() - shown;
+}
+
+}  // namespace
+
+// Rounds of ten minutes: a battle, a look at each screen, and random taps. The first is the measure of the last.
+bool soak(Arguments /*arguments*/) {
+    const auto driver = launchAtLevel(kPlayerLevel, true);
+    if (!driver) return false;
+
+    double firstMegabytes = 0;
+    int firstNodes = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        if (!playRound(*driver)) {
+            std::fprintf(stderr, "tide7-bench: round %d did not end at the main menu\n", round);
+            return false;
+        }
+        if (round > 1) continue;
+        firstMegabytes = residentMegabytes();
+        firstNodes = nodesOutsideTheScene();
+    }
+    report("rss_growth_percent", 100 * (residentMegabytes() / firstMegabytes - 1));
+    report("nodes_leaked", nodesOutsideTheScene() - firstNodes);
+    report("rss_mb", residentMegabytes());
+    return true;
+}
+
+}  // namespace tide7::bench
