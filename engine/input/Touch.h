@@ -8,10 +8,7 @@ namespace tide7 {
 struct Touch {
     int id = 0;
     Point location;
-    Point previous;
     Point start;
-
-    Point delta() const { return location - previous; }
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };

@@ -27,14 +27,14 @@ void TouchDispatcher::remove(const Layer* layer) {
 void TouchDispatcher::dispatch(TouchPhase phase, int id, Point location) {
     const auto finger = std::ranges::find(fingers_, id, [](const Finger& down) { return down.touch.id; });
     if (finger != fingers_.end()) {
-        finger->touch.previous = std::exchange(finger->touch.location, location);
+        finger->touch.location = location;
         if (phase == TouchPhase::Moved) return move(*finger);
         Finger lifted = std::move(*finger);
         fingers_.erase(finger);
         // A finger that goes down twice was lifted unseen.
         end(lifted, phase == TouchPhase::Ended ? phase : TouchPhase::Cancelled);
     }
-    if (phase == TouchPhase::Began) begin({id, location, location, location});
+    if (phase == TouchPhase::Began) begin({id, location, location});
 }
 
 void TouchDispatcher::cancelAll() {

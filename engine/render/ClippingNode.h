@@ -12,7 +12,6 @@ public:
 
     Node* stencil() const { return stencil_; }
     void setStencil(Node* stencil);
-    bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
     // Only pixels of the stencil with a greater alpha count. At 1, as at first, its whole rectangles do.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }

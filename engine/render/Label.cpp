@@ -122,10 +122,6 @@ void Label::setAlign(Align align) {
     if (std::exchange(style_.align, align) != align) layOut();
 }
 
-void Label::setVerticalAlign(VerticalAlign align) {
-    style_.verticalAlign = align;
-}
-
 void Label::setStroke(Color color, float width) {
     style_.strokeColor = color;
     if (std::exchange(style_.strokeWidth, width) != width) texture_ = nullptr;

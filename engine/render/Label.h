@@ -48,7 +48,6 @@ public:
     void setFontSize(float size);
     void setDimensions(float width, float height = 0);
     void setAlign(Align align);
-    void setVerticalAlign(VerticalAlign align);
     void setShadow(Point offset) { style_.shadow = offset; }
     void setStroke(Color color, float width);
     void setFitWidth(float width);

@@ -20,7 +20,6 @@ public:
 
     // A node that has a size keeps it.
     void setFrame(SpriteFrame* frame);
-    void setMiddle(Rect middle) { middle_ = middle; }
 
     std::string shownPicture() const override;
 

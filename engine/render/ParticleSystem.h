@@ -36,8 +36,6 @@ public:
 
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    // The living particles live on.
-    void stopEmitting() { emitting_ = false; }
     // Drops the living particles and starts again.
     void restart();
 

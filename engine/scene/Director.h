@@ -44,11 +44,9 @@ public:
     // While paused, replies and input still arrive but actions and timers stand still.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
     // While the animation is stopped, steps do nothing but move a set clock on.
     void stopAnimation();
     void startAnimation();
-    bool isAnimating() const { return animating_; }
     // Lets go of every scene at the end of the step. The host's loop then stops.
     void end() { ending_ = true; }
     bool hasEnded() const { return ended_; }

@@ -17,7 +17,8 @@ Node* Layout::find(std::string_view name) const {
     return entry == members_.end() ? nullptr : entry->second.get();
 }
 
-void Layout::reportUnbound(std::string_view name, std::source_location caller) const {
+void Layout::reportUnbound(std::string_view name, std::source_location caller) {
+    lacksMember_ = true;
     const std::string member = std::string(name) + " of " + path_;
     logError("%s function:%s line:%d: the member %s is %s", caller.file_name(), caller.function_name(),
              static_cast<int>(caller.line()), member.c_str(), find(name) ? "of another kind" : "absent");

@@ -18,10 +18,10 @@ namespace tide7 {
 class Layout {
 public:
     // Stores the node of that name in a `WeakPtr` or `RefPtr`. One that is absent or of another kind is an
-    // error in the log, and leaves the pointer null.
+    // error in the log, and makes the whole layout faulty.
     template <template <class> class Pointer, class T>
     void member(std::string_view name, Pointer<T>& pointer,
-                std::source_location caller = std::source_location::current()) const {
+                std::source_location caller = std::source_location::current()) {
         optionalMember(name, pointer);
         if (!pointer) reportUnbound(name, caller);
     }
@@ -40,9 +40,10 @@ public:
 private:
     friend class LayoutBuilder;
 
-    void reportUnbound(std::string_view name, std::source_location caller) const;
+    void reportUnbound(std::string_view name, std::source_location caller);
 
     std::string path_;
+    bool lacksMember_ = false;
     std::map<std::string, RefPtr<Node>, std::less<>> members_;
     std::vector<std::pair<std::string, RefPtr<MenuItem>>> buttons_;
 };

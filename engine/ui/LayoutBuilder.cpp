@@ -102,6 +102,7 @@ Node* LayoutBuilder::build(std::string_view text) {
     if (auto* owner = dynamic_cast<LayoutOwner*>(root)) {
         owner->animationManager = timelines;
         owner->bindLayout(layout_);
+        if (layout_.lacksMember_) return nullptr;
         owner->layoutLoaded();
     }
     timelines->playAutomatic();

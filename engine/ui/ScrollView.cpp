@@ -50,7 +50,7 @@ void ScrollView::setContentOffset(Point offset) {
     velocity_ = {};
     glide_.reset();
     if (!dragging_) unschedule(&ScrollView::animate);
-    moveContainer(offset);
+    container_->setPosition(offset);
 }
 
 void ScrollView::scrollTo(Point offset, float seconds) {
@@ -95,7 +95,7 @@ void ScrollView::touchMoved(const Touch& touch) {
     const Point inside = withinEnds(contentOffset());
     const Point pulled = inside + (contentOffset() - inside) / kOverpull + way;
     const Point allowed = withinEnds(pulled);
-    moveContainer(bounces_ ? allowed + (pulled - allowed) * kOverpull : allowed);
+    container_->setPosition(allowed + (pulled - allowed) * kOverpull);
 }
 
 void ScrollView::touchEnded(const Touch& touch) {
@@ -127,14 +127,6 @@ Point ScrollView::withinEnds(Point offset) const {
             direction_ == Direction::Horizontal ? offset.y : std::max(std::min(offset.y, 0.0f), least.y)};
 }
 
-void ScrollView::moveContainer(Point offset) {
-    if (offset == contentOffset()) return;
-    container_->setPosition(offset);
-    if (!onScroll_) return;
-    const KeepAlive alive(this);
-    onScroll_();
-}
-
 void ScrollView::animate(float dt) {
     if (dragging_) {
         velocity_ += (std::exchange(draggedThisStep_, {}) / dt - velocity_) * kSpeedSmoothing;
@@ -143,7 +135,7 @@ void ScrollView::animate(float dt) {
         glide_->elapsed += dt;
         const float left = glide_->elapsed + 1e-5f < glide.seconds ? 1 - glide_->elapsed / glide.seconds : 0;
         if (left == 0) glide_.reset();
-        moveContainer(glide.to + (glide.from - glide.to) * (left * left));
+        container_->setPosition(glide.to + (glide.from - glide.to) * (left * left));
     } else {
         coast(dt);
     }
@@ -153,13 +145,13 @@ void ScrollView::coast(float dt) {
     if (velocity_.length() < kRestingSpeed) velocity_ = {};
     const Point free = contentOffset() + velocity_ * dt;
     const Point allowed = withinEnds(free);
-    const Point beyond = bounces_ ? (free - allowed) * (1 - kSpring) : Point();
+    const Point beyond = (free - allowed) * (1 - kSpring);
     velocity_ = {velocity_.x * (free.x == allowed.x ? kFriction : kFrictionBeyondEnds),
                  velocity_.y * (free.y == allowed.y ? kFriction : kFrictionBeyondEnds)};
     if (velocity_ == Point() && beyond.length() < kRestingDistance) {
         setContentOffset(allowed);
     } else {
-        moveContainer(allowed + beyond);
+        container_->setPosition(allowed + beyond);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/scene/Layer.h"
@@ -21,12 +20,9 @@ public:
     Node* container() const { return container_; }
     // Takes the place of the present one, and is anchored at its lower left corner.
     void setContainer(Node* container);
-    Size contentSize() const { return container_->size(); }
     void setContentSize(Size size) { container_->setSize(size); }
     Direction direction() const { return direction_; }
     void setDirection(Direction direction) { direction_ = direction; }
-    // Whether the content can be pulled beyond its ends. On at first.
-    void setBounces(bool bounces) { bounces_ = bounces; }
 
     // The container's position: (0, 0) shows its lower left corner, `minOffset()` its upper right.
     Point contentOffset() const { return container_->position(); }
@@ -40,8 +36,6 @@ public:
     void stopDeceleration() { velocity_ = {}; }
     // The finger that is down has moved far enough to scroll.
     bool isDragging() const { return dragging_; }
-    // Called whenever the offset has changed.
-    void setOnScroll(std::function<void()> callback) { onScroll_ = std::move(callback); }
 
     // The nearest scroll view above the node.
     static ScrollView* around(const Node* node);
@@ -67,20 +61,17 @@ private:
 
     Point alongDirection(Point offset) const;
     Point withinEnds(Point offset) const;
-    void moveContainer(Point offset);
     void animate(float dt);
     void coast(float dt);
 
     RefPtr<Node> container_;
     Direction direction_;
-    std::function<void()> onScroll_;
     std::optional<int> touchId_;
     // Where the finger was when the content last followed it, in the view's space.
     Point grip_;
     Point draggedThisStep_;
     Point velocity_;
     std::optional<Glide> glide_;
-    bool bounces_ = true;
     bool dragging_ = false;
 };
 

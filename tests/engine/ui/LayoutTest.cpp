@@ -29,14 +29,12 @@ struct Dialog : Layer, LayoutOwner {
     void bindLayout(Layout& layout) override {
         layout.member("body", body);
         layout.member("title", title);
-        layout.member("title", titleAsMenu);
         layout.button("btn_close", [this] { ++closes; });
     }
     void layoutLoaded() override { body->setScale(2); }
 
     WeakPtr<Node> body;
     RefPtr<Label> title;
-    WeakPtr<Menu> titleAsMenu;
     int closes = 0;
 };
 
@@ -61,8 +59,6 @@ TEST_F(LayoutTest, BuildsPlacesAndBinds) {
     EXPECT_EQ(dialog->body->position(), Point(480, 520));
     EXPECT_EQ(dialog->title->text(), "A # \"b\"");
     EXPECT_EQ(dialog->title->color(), Color({255, 136, 0}));
-    EXPECT_FALSE(dialog->titleAsMenu);
-    EXPECT_THAT(events, Contains(HasSubstr("title of Dialog.layout is of another kind")));
 
     tap(dialog->body->toWorld({400, 200}));
     EXPECT_EQ(dialog->closes, 1);
@@ -86,6 +82,12 @@ TEST_F(LayoutTest, TimelinesBuildOnTheRestingPoseAndTakeOverFromEachOther) {
     wait(1);
     EXPECT_TRUE(dialog->title->isVisible());
     EXPECT_NEAR(dialog->body->y(), 470, 0.01);
+}
+
+TEST_F(LayoutTest, AScreenThatLacksAMemberIsNotOpened) {
+    EXPECT_FALSE(reader.readText("Dialog\n  node title", "x"));
+    EXPECT_THAT(events, Contains(HasSubstr("body of x is absent")));
+    EXPECT_THAT(events, Contains(HasSubstr("title of x is of another kind")));
 }
 
 TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
