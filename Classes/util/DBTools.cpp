@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -24,7 +26,11 @@ constexpr const char* kTable = "db_sheet";
 // SQLite folds the log in by itself only at 64 MB, after many hours without a pause.
 constexpr const char* kSettings = "pragma journal_mode=wal; pragma synchronous=normal; pragma wal_autocheckpoint=16384";
 
+using Rows = std::map<DB_ID, std::string>;
+
 DBTools* store = nullptr;
+// Saved rows wait here for their commit, and after one that failed for the next.
+Rows uncommitted;
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -75,19 +81,37 @@ struct DBTools::Connection {
         return {statement, sqlite3_finalize};
     }
 
-    bool inTransaction() const { return sqlite3_get_autocommit(database.get()) == 0; }
-
-    void begin() const {
-        if (!inTransaction()) execute("begin");
+    static void flush() {
+        if (store->openWrites > 0 || uncommitted.empty() || !store->connection) return;
+        if (store->connection->write(uncommitted)) uncommitted.clear();
     }
 
-    void commit() {
-        if (inTransaction() && !execute("commit")) reportFailure("commit error");
+    // All of them or none.
+    bool write(const Rows& rows) {
+        if (execute("begin") &&
+            std::ranges::all_of(rows, [this](const auto& row) { return put(row.first, row.second); }) &&
+            execute("commit")) {
+            return true;
+        }
+        reportFailure();
+        execute("rollback");
+        return false;
+    }
+
+    bool put(DB_ID id, const std::string& value) const {
+        const std::string stored = encrypt(value);
+        sqlite3_bind_int(insert.get(), 1, id);
+        sqlite3_bind_text(insert.get(), 2, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
+        sqlite3_step(insert.get());
+        if (sqlite3_reset(insert.get()) != SQLITE_OK) return false;
+        const bool personal = id == DB_ID_MOBILE || id == DB_ID_LOG_BATCH;
+        logDebug("insert ok. id:%d --- value:%s", id, personal ? "(hidden)" : value.c_str());
+        return true;
     }
 
     // The game goes on, for a later save may succeed, but the player should not buy more in good faith.
-    void reportFailure(const char* what) {
-        logError("%s : %s", what, sqlite3_errmsg(database.get()));
+    void reportFailure() {
+        logError("insert error : %s", sqlite3_errmsg(database.get()));
         if (std::exchange(playerWarned, true)) return;
         tellPlayer("存档写入失败，请检查存储空间。",
                    "Progress is not being saved. Please check your free storage space.");
@@ -112,6 +136,7 @@ DBTools* DBTools::instance() {
 }
 
 void DBTools::purge() {
+    uncommitted.clear();
     delete std::exchange(store, nullptr);
 }
 
@@ -124,18 +149,12 @@ bool DBTools::hasBeenRead() {
 }
 
 void DBTools::saveText(DB_ID id, const std::string& value) {
-    if (!isOpen()) return;
-    const std::string stored = encrypt(value);
-    sqlite3_stmt* insert = store->connection->insert.get();
-    sqlite3_bind_int(insert, 1, id);
-    sqlite3_bind_text(insert, 2, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
-    sqlite3_step(insert);
-    if (sqlite3_reset(insert) != SQLITE_OK) return store->connection->reportFailure("insert error");
-    const bool personal = id == DB_ID_MOBILE || id == DB_ID_LOG_BATCH;
-    logDebug("insert ok. id:%d --- value:%s", id, personal ? "(hidden)" : value.c_str());
+    uncommitted[id] = value;
+    if (!instance()->battleTransaction) Connection::flush();
 }
 
 std::string DBTools::readFromDB(DB_ID id, const std::string& defaultValue) {
+    if (uncommitted.contains(id)) return uncommitted.at(id);
     if (!isOpen()) return defaultValue;
     const Statement query = store->connection->prepare(format("select value from %s where id=?", kTable));
     if (!query) return defaultValue;
@@ -144,13 +163,13 @@ std::string DBTools::readFromDB(DB_ID id, const std::string& defaultValue) {
 }
 
 bool DBTools::forEachRow(const std::function<void(DB_ID, const std::string&)>& take) {
-    std::vector<std::pair<DB_ID, std::string>> rows;
+    Rows rows = uncommitted;
     int status = SQLITE_ERROR;
     if (isOpen()) {
         const Statement query = store->connection->prepare(format("select id,value from %s order by id", kTable));
         while (query && (status = sqlite3_step(query.get())) == SQLITE_ROW) {
             const auto id = static_cast<DB_ID>(saturateToInt(sqlite3_column_int64(query.get(), 0)));
-            rows.emplace_back(id, decrypt(columnText(query, 1)));
+            rows.emplace(id, decrypt(columnText(query, 1)));
         }
     }
     store->read = true;
@@ -168,28 +187,22 @@ bool DBTools::forEachRow(const std::function<void(DB_ID, const std::string&)>& t
 }
 
 void DBTools::begin() {
-    if (!isOpen()) return;
-    store->battleTransaction = true;
-    store->connection->begin();
+    instance()->battleTransaction = true;
 }
 
 void DBTools::commit() {
-    if (!isOpen()) return;
-    store->battleTransaction = false;
-    if (store->openWrites == 0) store->connection->commit();
+    instance()->battleTransaction = false;
+    Connection::flush();
 }
 
 void DBTools::writeTogether(const std::function<void()>& saves) {
-    if (isOpen()) store->connection->begin();
-    ++store->openWrites;
+    ++instance()->openWrites;
     saves();
     if (--store->openWrites > 0 || !isOpen()) return;
 
     const bool paidFor = std::exchange(store->paidFor, false);
-    if (store->battleTransaction && !paidFor) return;
-    store->connection->commit();
+    if (paidFor || !store->battleTransaction) Connection::flush();
     if (paidFor) syncInBackground(store->connection->path + "-wal");
-    if (store->battleTransaction) store->connection->begin();
 }
 
 void DBTools::writeWhole(const std::function<void()>& saves) {
@@ -199,9 +212,8 @@ void DBTools::writeWhole(const std::function<void()>& saves) {
 
 void DBTools::settle() {
     if (!isOpen() || store->openWrites > 0) return;
-    store->connection->commit();
+    Connection::flush();
     store->connection->foldLogIn();
-    if (store->battleTransaction) store->connection->begin();
 }
 
 std::string DBTools::encrypt(const std::string& value) {

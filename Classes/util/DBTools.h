@@ -10,7 +10,7 @@
 namespace tide7 {
 
 // The save store: one text for each `DB_ID`, in an SQLite file in the writable folder. It opens on first
-// use. When it cannot, the file is left alone and every operation fails quietly.
+// use. When it cannot, the file is left alone and what is saved lasts only as long as the run.
 class DBTools {
 public:
     static DBTools* instance();

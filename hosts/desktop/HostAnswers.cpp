@@ -80,9 +80,10 @@ std::string screenShotFolder() {
 void startPay(const std::string& payId) {
     const auto pay = [payId] {
         Interface* game = Interface::instance();
-        game->callbackPlatformFunction("submitPay", payId);
+        // The goods first: a kill between the two must not leave a pack marked as bought and never credited.
         game->callbackPlatformFunction("payCallBack",
                                        Interface::createInterfaceJson({{"payID", payId}, {"payType", "desktop"}}));
+        game->callbackPlatformFunction("submitPay", payId);
     };
     overlay::showDialog({.title = words("host_payTitle"),
                          .content = words("host_payContent"),
@@ -121,6 +122,7 @@ std::string HostAnswers::servicesUrl() const {
 std::optional<std::string> HostAnswers::answer(const std::string& name, const std::string& argument) {
     if (listener_) listener_(name, argument);
     if (auto text = find(edition_.answers, name)) return text;
+    if (auto text = find(edition_.answers, "*")) return text;
     if (auto text = fact(name, argument)) return text;
     return act(name, argument) ? std::optional<std::string>("") : std::nullopt;
 }

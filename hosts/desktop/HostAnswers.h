@@ -17,7 +17,7 @@ struct Edition {
     std::string channel = "pelora";
     // The device's language. Without one the locale decides.
     std::optional<Language> language;
-    // These override the usual answers to "getSwitchValue", to "getUmengState" and to whole functions.
+    // These override the usual answers to "getSwitchValue", to "getUmengState" and to whole functions ("*": all).
     std::map<std::string, std::string> switches;
     std::map<std::string, std::string> states;
     std::map<std::string, std::string> answers;

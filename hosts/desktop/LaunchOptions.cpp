@@ -42,7 +42,8 @@ void LaunchOptions::declare(CommandLine& commandLine) {
                        [this](const std::string& text) { return readSize(text, size); });
     commandLine.pairOption("--switch", "KEY=TEXT", "The host's answer for a switch", into(edition.switches));
     commandLine.pairOption("--state", "KEY=TEXT", "The host's answer for an online state", into(edition.states));
-    commandLine.pairOption("--answer", "FUNCTION=TEXT", "The host's answer to a function", into(edition.answers));
+    commandLine.pairOption("--answer", "FUNCTION=TEXT", "The host's answer to a function, or with * to all",
+                           into(edition.answers));
     commandLine.option("--server", "URL", "The web services' address, in place of the built-in ones",
                        [this](const std::string& url) { return isWebLink(edition.server = url); });
 }

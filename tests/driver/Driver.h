@@ -68,7 +68,10 @@ public:
     std::string call(const std::string& name, const std::string& argument = "");
     std::optional<std::string> row(int id) const;
     bool shot(const std::string& path);
-    void monkey(double seconds);
+    // Fails when a balance falls below zero.
+    Failure monkey(double seconds);
+    // The monkey makes for the main menu, and from there for any other screen. Fails when it is stuck.
+    Failure escape();
 
     bool hostWasCalled(std::string_view name, std::optional<std::string_view> argument = std::nullopt) const;
     // Each as "KIND NAME".
@@ -77,6 +80,7 @@ public:
     void setListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 private:
+    friend class Monkey;
     friend class ScriptLine;
 
     static constexpr double kPatience = 10;
@@ -99,6 +103,7 @@ private:
     std::set<std::pair<std::string, std::string>> hostCalls_;
     std::vector<std::string> missing_;
     std::optional<Point> finger_;
+    std::set<std::string> screensSeen_;
     bool monkeyPlays_ = false;
 };
 

@@ -50,6 +50,7 @@ public:
             {"tree", "", &ScriptLine::tree},
             {"shot", "FILE.png", &ScriptLine::shot},
             {"monkey", "SECONDS", &ScriptLine::monkey},
+            {"escape", "", &ScriptLine::escape},
             {"kill", "", &ScriptLine::kill},
         };
         if (rest_.empty() || rest_[0] == '#') return kHeld;
@@ -84,13 +85,14 @@ private:
         return x && y ? std::optional(Point(*x, *y)) : std::nullopt;
     }
 
-    Failure spend(void (Driver::*pastime)(double)) {
+    Failure wait() {
         if (!seconds()) return usage_;
-        (driver_.*pastime)(*seconds());
+        driver_.wait(*seconds());
         return kHeld;
     }
-    Failure wait() { return spend(&Driver::wait); }
-    Failure monkey() { return spend(&Driver::monkey); }
+
+    Failure monkey() { return seconds() ? driver_.monkey(*seconds()) : usage_; }
+    Failure escape() { return driver_.escape(); }
 
     Failure until() {
         const std::string name = word();

@@ -80,13 +80,13 @@ TEST_F(Store, ADamagedFileIsLeftAloneAndThePlayerIsTold) {
     DBTools::begin();
     DBTools::writeWhole([] { DBTools::saveToDB(DB_ID_COINS, 1); });
     DBTools::settle();
-    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS, "absent"), "absent");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "1") << "the siren game parks the real coins here";
     DBTools::purge();
     EXPECT_EQ(files::read(folder + "Tide7DB.sqlite3"), damaged);
     EXPECT_THAT(hostCalls, Contains(HasSubstr("not being saved")));
 }
 
-TEST_F(Store, AFullDiskIsToldOnceAndSavingGoesOnWhenThereIsRoom) {
+TEST_F(Store, AFullDiskIsToldOnceAndWhatItRefusedIsSavedWhenThereIsRoom) {
     DBTools::saveToDB(DB_ID_COINS, 1);
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
@@ -97,11 +97,12 @@ TEST_F(Store, AFullDiskIsToldOnceAndSavingGoesOnWhenThereIsRoom) {
     DBTools::writeWhole([] { DBTools::saveToDB(DB_ID_COINS, 3); });
     setrlimit(RLIMIT_FSIZE, &room);
     EXPECT_THAT(hostCalls, Contains(HasSubstr("not being saved")).Times(1));
-    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "1");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "3");
 
-    DBTools::writeWhole([] { DBTools::saveToDB(DB_ID_COINS, 4); });
+    DBTools::saveToDB(DB_ID_EXP, 4);
     DBTools::purge();
-    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "4");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "3");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_EXP), "4");
 }
 
 TEST_F(Store, TheLogShowsNothingPersonal) {
