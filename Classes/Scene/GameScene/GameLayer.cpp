@@ -57,8 +57,8 @@ void putWeaponsAway() {
 void loadPopUpPictures() {
     constexpr Pictures kScenes{"images/Scene/"};
     TextureCache* cache = TextureCache::instance();
-    for (const char* file : {"TipScene/itemGet/bg_light.png", "TipScene/levelUp/levelup_bg.png",
-                             "TipScene/highScoreAnimation/bg.png", "SmallGame/rampage_effect.png"}) {
+    for (const char* file :
+         {"TipScene/itemGet/bg_light.png", "TipScene/levelUp/levelup_bg.png", "TipScene/highScoreAnimation/bg.png"}) {
         cache->load(kScenes.path(file));
     }
     cache->load(kScenes.localised().path("GameScene/waveCome.png"));
