@@ -54,6 +54,10 @@ Conversion readConversion(std::string_view text) {
     return conversion;
 }
 
+bool fits(const TextArgument& value, const Conversion& conversion) {
+    return conversion.letter == 's' || value.text.find_first_of("0123456789") <= 1;
+}
+
 std::string convert(const Conversion& conversion, const TextArgument& value) {
     const bool isNumber = conversion.letter != 's';
     const int decimals = conversion.precision < 0 ? 6 : conversion.precision;
@@ -125,11 +129,14 @@ std::string withoutCharacters(std::string text, std::string_view unwanted) {
 
 std::string formatArguments(std::string_view pattern, std::initializer_list<TextArgument> arguments) {
     constexpr std::string_view kLetters = "diusfg";
+    const std::string_view whole = pattern;
     std::string text;
     const TextArgument* next = arguments.begin();
     while (!pattern.empty()) {
         const Conversion conversion = pattern.front() == '%' ? readConversion(pattern) : Conversion();
-        if (kLetters.find(conversion.letter) != std::string_view::npos && next != arguments.end()) {
+        const bool wantsValue = kLetters.find(conversion.letter) != std::string_view::npos;
+        if (wantsValue && (next == arguments.end() || !fits(*next, conversion))) reportMissing("value for", whole);
+        if (wantsValue && next != arguments.end()) {
             text += convert(conversion, *next++);
             pattern.remove_prefix(conversion.length);
         } else {

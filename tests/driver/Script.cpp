@@ -4,6 +4,7 @@
 #include "engine/ui/Keyboard.h"
 #include "hosts/desktop/CommandLine.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Fishing.h"
 
 namespace tide7 {
 namespace {
@@ -51,6 +52,7 @@ public:
             {"shot", "FILE.png", &ScriptLine::shot},
             {"monkey", "SECONDS", &ScriptLine::monkey},
             {"escape", "", &ScriptLine::escape},
+            {"fish", "SECONDS LINE", &ScriptLine::fish},
             {"kill", "", &ScriptLine::kill},
         };
         if (rest_.empty() || rest_[0] == '#') return kHeld;
@@ -99,6 +101,14 @@ private:
         const auto patience = rest_.empty() ? Driver::kPatience : seconds();
         if (!patience) return usage_;
         return unless(driver_.until(name, *patience), format("no visible %s after %g s", name.c_str(), *patience));
+    }
+
+    Failure fish() {
+        const auto patience = parseNumber<double>(word());
+        if (!(patience >= 0 && patience <= kLongestWait) || rest_.empty()) return usage_;
+        Failure why = "a dialog stayed open";
+        fishUntil(driver_, *patience, [&] { return !(why = driver_.runLine(rest_)); });
+        return why;
     }
 
     Failure tap() {

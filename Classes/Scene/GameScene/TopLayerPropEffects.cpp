@@ -99,7 +99,8 @@ void TopLayer::showDailyPropAward(AwardType award) {
     // The conch and the star have the same number as award and as prop.
     const int prop = award == AwardType_SeaHorse ? int{propType_SeaHorse} : int{award};
     ItemGetTipNode::popUp(this, ITEMGET_TIP_TYPE_BUBBLE_PROP, prop);
-    run(delay(2.3f), [this, award] { addPropNumFromDailyAward(award); });
+    // The day is already marked as collected, so the prop must not wait for a pop-up that may never end.
+    addPropNumFromDailyAward(award);
 }
 
 void TopLayer::addPropNumFromDailyAward(AwardType award) {

@@ -104,6 +104,8 @@ void LotteryLayer::onEnter() {
 }
 
 void LotteryLayer::onExit() {
+    // The game may be closed while the wheel turns.
+    payPrize();
     kAdSlot.hide();
     Layer::onExit();
 }
@@ -127,6 +129,7 @@ void LotteryLayer::selFunc() {
 }
 
 void LotteryLayer::spinStarted() {
+    isPrizeOwed = true;
     updateCoinAndDiamondAndProp();
     btn_Back->setVisible(false);
     doubleMenu->setVisible(false);
@@ -147,11 +150,22 @@ void LotteryLayer::checkLunpan() {
     doubleMenu->setVisible(true);
 
     const WheelPrize& prize = lunpanNode->prize();
-    const int multiple = lunpanNode->awardMultiple() * (s_selDiamondType == SpinMode::Double ? 2 : 1);
-    global().getAward(prize.awardType, prize.count * multiple);
+    const int multiple = prizeMultiple();
+    payPrize();
     addNumAnimation(prize.awardType, prize.count * multiple);
     updateCoinAndDiamondAndProp();
     showAward(multiple);
+}
+
+int LotteryLayer::prizeMultiple() const {
+    return lunpanNode->awardMultiple() * (s_selDiamondType == SpinMode::Double ? 2 : 1);
+}
+
+void LotteryLayer::payPrize() {
+    if (!isPrizeOwed) return;
+    isPrizeOwed = false;
+    const WheelPrize& prize = lunpanNode->prize();
+    global().getAward(prize.awardType, prize.count * prizeMultiple());
 }
 
 void LotteryLayer::showAward(int multiple) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/Log.h"
 #include "util/GameTools.h"
 #include "util/JsonText.h"
 #include "util/Masked.h"
@@ -39,6 +40,16 @@ TEST(Text, PatternsFormatLikePrintfAndSurviveAnyMismatch) {
     EXPECT_EQ(formatText("%n 5% off %d %s%", 1), "%n 5% off 1 %s%");
     EXPECT_EQ(formatText("%999999999d", 1).size(), 99u);
     EXPECT_EQ(createBuf("%s", std::string(5000, 'x')).size(), 1023u);
+}
+
+TEST(Text, AMismatchIsReportedAsMissing) {
+    std::vector<std::string> reports;
+    setMissingListener([&](const std::string& what) { reports.push_back(what); });
+    formatText("%d%% of %.1f, 5% off", -1, "0.5", "spare");
+    formatText("%d to %d", 1);
+    formatText("%d coins", "many");
+    setMissingListener(nullptr);
+    EXPECT_THAT(reports, testing::ElementsAre("value for %d to %d", "value for %d coins"));
 }
 
 TEST(Text, TablesAreCutIntoRows) {

@@ -103,7 +103,9 @@ TEST_F(SignIn, WhereItStartsABattleTheHudHandsOverTheProp) {
     global().dailyItemFlag = true;
     ASSERT_TRUE(play("tap btn_item2"));
     EXPECT_EQ(player().starCount, 0);
-    ASSERT_TRUE(play("until TopLayer\nwait 6"));
+    ASSERT_TRUE(play("until TopLayer\nwait 0.1"));
+    EXPECT_EQ(player().starCount, 1) << "the battle may be left before the pop-up ends";
+    driver->wait(6);
     EXPECT_EQ(player().starCount, 1);
 }
 

@@ -51,6 +51,12 @@ TEST_F(HudTest, ANewLevelPaysItsBonusAndChangesThePortrait) {
     EXPECT_EQ(player().level, kMaxPlayerLevel);
 }
 
+TEST_F(HudTest, TheWholePortraitOpensTheNoticeBoard) {
+    enter();
+    driver->tap(hud()->headSprite);
+    EXPECT_TRUE(play("until NoticeLayer 1"));
+}
+
 TEST_F(HudTest, EachPropRunsForItsTime) {
     const struct {
         propType_ type;

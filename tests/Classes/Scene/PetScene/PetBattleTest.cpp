@@ -87,6 +87,29 @@ TEST_F(PetInBattle, AFullBarFiresTheSkillOfItsStep) {
     EXPECT_EQ(queues::hud->pop()->getMesType(), msgType_None);
 }
 
+TEST_F(PetInBattle, EachSkillTakesEffectAndGivesTheCannonBack) {
+    const struct {
+        msgType_ message;
+        bool (*isAtWork)();
+    } skills[] = {
+        {msgType_PetSkillClock, [] { return global().clockRunning; }},
+        {msgType_PetSkillShockWave,
+         [] { return shellOf(BulletType_ShockWave) && global().currentProp == msgType_Laser; }},
+        {msgType_PetSkillBait, [] { return global().spawnFactor < 1; }},
+        {msgType_Bomb, [] { return shellOf(BulletType_Bomb) != nullptr; }},
+        {msgType_PetSkillLightning, [] { return global().currentProp == msgType_Lightning; }},
+    };
+    enterWith(PetType_Cat, 11);
+    for (const auto& skill : skills) {
+        SCOPED_TRACE(skill.message);
+        ASSERT_FALSE(skill.isAtWork());
+        TopLayer::msgQueue->post(skill.message);
+        EXPECT_TRUE(within(3, skill.isAtWork));
+        ASSERT_TRUE(play("wait 1\ntap 480 400"));
+        EXPECT_TRUE(within(25, [&] { return !skill.isAtWork() && global().currentProp == msgType_NormalCannon; }));
+    }
+}
+
 TEST_F(PetInBattle, ARestingPetHasNoEnergyBar) {
     enterWith(PetType_Penguin, 1);
     global().useNewPetLayer = true;
