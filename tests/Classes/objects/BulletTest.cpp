@@ -66,7 +66,7 @@ TEST_F(BulletTest, ANetStopsAShellButNotAPunctureShot) {
     target(27, fromCannon(0, 250));
     fireAt(fromCannon(0, 300));
     driver->wait(1);
-    EXPECT_EQ(newestShell()->size(), Size(160, 160));
+    EXPECT_TRUE(newestShell()->getIsOpenNet());
     EXPECT_LT(newestShell()->y(), fromCannon(0, 250).y);
 
     takeSpecial(CannonType_SpePuncture);
