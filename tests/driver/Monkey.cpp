@@ -158,7 +158,8 @@ private:
                                                                        {10, &Monkey::drag},
                                                                        {4, &Monkey::goBack},
                                                                        {2, &Monkey::leaveAndReturn}};
-        if (Keyboard::instance()->field() && below(2) == 0) type();
+        if (const TextField* field = Keyboard::instance()->field(); field && (field->text().empty() || below(8) == 0))
+            type();
         int roll = below(100);
         for (const auto& [percentage, move] : kPercentages) {
             if ((roll -= percentage) >= 0) continue;
@@ -199,9 +200,10 @@ private:
     }
 
     void type() {
-        constexpr const char* kTexts[] = {"13800138000", "13912345678", "BLUEFIN", "HIGHTIDE", "小鱼", "%s'\"&\n"};
+        constexpr const char* kTexts[] = {"BLUEFIN", "HIGHTIDE", "小鱼", "%s'\"&\n"};
         Keyboard::instance()->field()->setText("");
-        driver_.type(kTexts[below(std::size(kTexts))]);
+        // A telephone number does for a nickname too, which gets the monkey into the world fight.
+        driver_.type(below(3) == 0 ? kTexts[below(std::size(kTexts))] : format("139%08d", below(100'000'000)));
     }
 
     void goBack() { driver_.back(); }
