@@ -1,10 +1,14 @@
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "Scene/GameScene/GameLayer.h"
 #include "bench/Angler.h"
 #include "bench/Bench.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "objects/CoinFlip.h"
 #include "util/GameData.h"
 #include "util/Global.h"
 #include "util/LayoutBuilderUtil.h"
@@ -80,6 +84,21 @@ int nodesOutsideTheScene() {
     return Node::liveCount() - shown;
 }
 
+struct Holdings {
+    double megabytes = 0;
+    int nodes = 0;
+};
+
+// What the game holds for good. Spare score numbers, the cached pictures of the screens that the monkey saw last and
+// the C library's free room come and go by a hundred megabytes, and would hide a leak or feign one.
+Holdings measureHoldings(Driver& driver) {
+    TextureCache::instance()->removeUnused();
+    watch(driver, 1);
+    CoinFlipFactory::removeAllRecycledCoinFlip();
+    malloc_trim(0);
+    return {residentMegabytes(), nodesOutsideTheScene()};
+}
+
 }  // namespace
 
 // Rounds of ten minutes: a battle, a look at each screen, and random taps. The first is the measure of the last.
@@ -87,20 +106,22 @@ bool soak(Arguments /*arguments*/) {
     const auto driver = launchAtLevel(kPlayerLevel, true);
     if (!driver) return false;
 
-    double firstMegabytes = 0;
-    int firstNodes = 0;
+    Holdings first;
+    Holdings last;
     for (int round = 1; round <= kRounds; ++round) {
         if (!playRound(*driver)) {
             std::fprintf(stderr, "tide7-bench: round %d did not end at the main menu\n", round);
             return false;
         }
-        if (round > 1) continue;
-        firstMegabytes = residentMegabytes();
-        firstNodes = nodesOutsideTheScene();
+        const double untidied = residentMegabytes();
+        last = measureHoldings(*driver);
+        if (round == 1) first = last;
+        std::fprintf(stderr, "round %d: %.1f MB (%.1f before tidying), %d nodes outside the scene\n", round,
+                     last.megabytes, untidied, last.nodes);
     }
-    report("rss_growth_percent", 100 * (residentMegabytes() / firstMegabytes - 1));
-    report("nodes_leaked", nodesOutsideTheScene() - firstNodes);
-    report("rss_mb", residentMegabytes());
+    report("rss_growth_percent", 100 * (last.megabytes / first.megabytes - 1));
+    report("nodes_leaked", last.nodes - first.nodes);
+    report("rss_mb", last.megabytes);
     return true;
 }
 

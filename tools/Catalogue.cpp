@@ -84,8 +84,8 @@ public:
         planTexts(plan, tables);
         for (const auto& [path, sheet] : sheets) {
             plan.attempt(sheet.where, [&] {
-                plan.add(sheetJob(sheet.where, path, sheet.chinese));
-                if (sheet.localised) plan.add(sheetJob(sheet.where, englishTwin(path), sheet.english));
+                plan.add(sheetJob(sheet.where, path, sheet.chinese, sheet.detail));
+                if (sheet.localised) plan.add(sheetJob(sheet.where, englishTwin(path), sheet.english, sheet.detail));
             });
         }
     }
@@ -94,6 +94,7 @@ private:
     struct Sheet {
         std::string where;
         bool localised = false;
+        int detail = kFullDetail;
         std::map<std::string, Step> chinese, english;
     };
 
@@ -172,7 +173,12 @@ private:
         } else if (word == "sheet") {
             manifest.sheet = &sheets[outputPath(argument(1), manifest)];
             manifest.sheet->where = statement.where;
-            manifest.sheet->localised |= tokens.back() == "localised";
+            for (const std::string& token : tokens) {
+                constexpr std::string_view kDetail = "detail=";
+                manifest.sheet->localised |= token == "localised";
+                if (token.starts_with(kDetail))
+                    manifest.sheet->detail = static_cast<int>(toNumber(token.substr(kDetail.size())));
+            }
         } else if (word == "end") {
             manifest.sheet = nullptr;
         } else if (word == "copy") {

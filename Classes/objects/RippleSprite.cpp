@@ -48,6 +48,7 @@ bool RippleSprite::initWithFileName(std::string_view file, float meshScale, floa
     // Any window gets about as many cells.
     cellSize = std::sqrt(screenWidth * screenHeight / kDesignArea) * meshScale;
     if (!setPicture(file) || !setupGL(damping, maxTexOffset, radius)) return false;
+    setBlend(Blend::Replace);
     schedule(&RippleSprite::update);
     return true;
 }

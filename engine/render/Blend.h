@@ -7,7 +7,9 @@ enum class Blend {
     Normal,
     Additive,
     // Added to the background in proportion to the background's alpha.
-    DestinationAlpha
+    DestinationAlpha,
+    // In place of the background, which is then not even read.
+    Replace
 };
 
 }  // namespace tide7

@@ -40,6 +40,7 @@ GLenum destinationFactor(Blend blend) {
     switch (blend) {
         case Blend::Additive: return GL_ONE;
         case Blend::DestinationAlpha: return GL_DST_ALPHA;
+        case Blend::Replace: return GL_ZERO;
         case Blend::Normal: break;
     }
     return GL_ONE_MINUS_SRC_ALPHA;
@@ -217,7 +218,7 @@ void Renderer::drawMesh(const Material& material, Mesh& mesh) {
 bool Renderer::useMaterial(Texture* texture, Shader* shader, Blend blend, bool tinted) {
     Texture& picture = texture ? *texture : *white_;
     if (!picture.upload()) return false;
-    const bool covers = picture.opaque_ && !tinted && !shader && blend == Blend::Normal;
+    const bool covers = blend == Blend::Replace || (picture.opaque_ && !tinted && !shader && blend == Blend::Normal);
     if (target_.writingBit && target_.alphaThreshold < 1) {
         shader = alphaTestShader_;
     } else if (!shader) {

@@ -22,13 +22,13 @@ SpriteFrame* SpriteFrame::createFromFile(std::string_view path) {
     return create(TextureCache::instance()->load(path));
 }
 
-SpriteFrame::SpriteFrame(std::string name, Texture* texture, Rect part, Point offset, Size untrimmed)
+SpriteFrame::SpriteFrame(std::string name, Texture* texture, Rect part, Point offset, Size untrimmed, float detail)
     : name_(std::move(name)), texture_(texture) {
     const float toPoints = 1 / texture->scale();
     size_ = untrimmed * toPoints;
     bounds_ = {Point(offset.x, untrimmed.height - offset.y - part.height) * toPoints, part.size() * toPoints};
-    const Point lowerLeft = texture->coordinate(part.x, part.y + part.height);
-    const Point span = texture->coordinate(part.x + part.width, part.y) - lowerLeft;
+    const Point lowerLeft = texture->coordinate(part.x * detail, (part.y + part.height) * detail);
+    const Point span = texture->coordinate((part.x + part.width) * detail, part.y * detail) - lowerLeft;
     texCoords_ = {lowerLeft, Size(span.x, span.y)};
 }
 
@@ -46,7 +46,7 @@ Rect SpriteFrame::clipped(Rect part) const {
             std::max(0.0f, std::min(part.top(), bounds_.top()) - bottom)};
 }
 
-bool SpriteFrameCache::addSheet(std::string_view plistPath) {
+bool SpriteFrameCache::addSheet(std::string_view plistPath, Decode when) {
     auto sheet = sheets_.find(plistPath);
     if (sheet == sheets_.end()) {
         const auto plist = Plist::load(plistPath);
@@ -56,16 +56,17 @@ bool SpriteFrameCache::addSheet(std::string_view plistPath) {
             return false;
         }
         const std::string folder(plistPath.substr(0, plistPath.rfind('/') + 1));
-        Texture* texture = TextureCache::instance()->load(folder + (*plist)["texture"].text);
+        Texture* texture = TextureCache::instance()->load(folder + (*plist)["texture"].text, when);
         if (!texture) return false;
 
+        const float detail = (*plist)["detail"].number(100) / 100;
         sheet = sheets_.try_emplace(std::string(plistPath)).first;
         for (const Plist& entry : (*plist)["frames"].items) {
             const Rect part(entry["x"].number(), entry["y"].number(), entry["width"].number(),
                             entry["height"].number());
             const Point offset(entry["offsetX"].number(), entry["offsetY"].number());
             const Size untrimmed(entry["sourceWidth"].number(part.width), entry["sourceHeight"].number(part.height));
-            sheet->second.emplace_back(make<SpriteFrame>(entry.key, texture, part, offset, untrimmed));
+            sheet->second.emplace_back(make<SpriteFrame>(entry.key, texture, part, offset, untrimmed, detail));
         }
     }
     // Also for a sheet that was loaded before: its twin in another language may have taken the names since.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Decode.h"
 
 namespace tide7 {
 
@@ -23,7 +24,8 @@ public:
     static SpriteFrame* createFromFile(std::string_view path);
 
     // In pixels from the top left: the part of the texture, its place in the untrimmed picture, that picture's size.
-    SpriteFrame(std::string name, Texture* texture, Rect part, Point offset, Size untrimmed);
+    // A `detail` below 1 says that the texture was shrunk by that factor after these were measured.
+    SpriteFrame(std::string name, Texture* texture, Rect part, Point offset, Size untrimmed, float detail = 1);
 
     const std::string& name() const { return name_; }
     Texture* texture() const { return texture_; }
@@ -49,7 +51,7 @@ private:
 class SpriteFrameCache : public Singleton<SpriteFrameCache> {
 public:
     // A loaded sheet is not read again. False, and a report, when the plist or its picture cannot be read.
-    bool addSheet(std::string_view plistPath);
+    bool addSheet(std::string_view plistPath, Decode when = Decode::Ahead);
     // Sprites and animations keep the frames that they have.
     void removeSheet(std::string_view plistPath);
     void add(std::string_view name, SpriteFrame* frame);

@@ -70,16 +70,16 @@ Texture::Texture(PixelSize pixels, float scale, Painter painter)
 
 Texture::~Texture() = default;
 
-Texture* Texture::createFromFile(std::string_view path) {
+Texture* Texture::createFromFile(std::string_view path, Decode when) {
     const std::string fullPath = files::fullPath(path);
-    return createNamed(path, measureFile(fullPath),
+    return createNamed(path, measureFile(fullPath), when,
                        [fullPath] { return Image::decode(files::read(fullPath).value_or("")); });
 }
 
 Texture* Texture::createFromBytes(std::string_view path, std::string bytes) {
     const auto pixels = Image::measure(bytes);
     const auto shared = std::make_shared<const std::string>(std::move(bytes));
-    return createNamed(path, pixels, [shared] { return Image::decode(*shared); });
+    return createNamed(path, pixels, Decode::Ahead, [shared] { return Image::decode(*shared); });
 }
 
 Texture* Texture::create(Image image, float scale) {
@@ -87,7 +87,7 @@ Texture* Texture::create(Image image, float scale) {
     return make<Texture>(pixels, scale, [image = std::move(image)] { return image; });
 }
 
-Texture* Texture::createNamed(std::string_view path, std::optional<PixelSize> pixels, Painter painter) {
+Texture* Texture::createNamed(std::string_view path, std::optional<PixelSize> pixels, Decode when, Painter painter) {
     const std::string_view name = withoutAssetFolder(path);
     if (!pixels) {
         reportMissing(files::exists(path) ? "readable picture" : "picture", name);
@@ -96,7 +96,8 @@ Texture* Texture::createNamed(std::string_view path, std::optional<PixelSize> pi
     Texture* texture = make<Texture>(*pixels, name.starts_with('/') ? 1 : kAssetScale, std::move(painter));
     texture->name_ = name;
     texture->format_ = defaultFormat();
-    if (Director::instance()->renderer() && pixels->width * pixels->height > kBackgroundPixels) {
+    if (when == Decode::Ahead && Director::instance()->renderer() &&
+        pixels->width * pixels->height > kBackgroundPixels) {
         // With both policies it is decoded at its first use when no thread can be started.
         constexpr auto kPolicy = std::launch::async | std::launch::deferred;
         texture->decoding_ = std::make_unique<Decoding>(Decoding{std::async(kPolicy, texture->painter_)});
@@ -165,10 +166,10 @@ bool Texture::uploadNow() {
     return true;
 }
 
-Texture* TextureCache::load(std::string_view path) {
+Texture* TextureCache::load(std::string_view path, Decode when) {
     if (Texture* cached = find(path)) return cached;
     const bool packed = packageLoader_ && isPackage(path);
-    Texture* texture = packed ? packageLoader_(files::fullPath(path)) : Texture::createFromFile(path);
+    Texture* texture = packed ? packageLoader_(files::fullPath(path)) : Texture::createFromFile(path, when);
     if (packed && !texture) reportMissing("picture", withoutAssetFolder(path));
     add(path, texture);
     return texture;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Decode.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Image.h"
 
@@ -27,7 +28,7 @@ public:
     using Painter = std::function<std::optional<Image>()>;
 
     // Null, and a report, when the file is absent or no picture. `TextureCache::load` is the usual way.
-    static Texture* createFromFile(std::string_view path);
+    static Texture* createFromFile(std::string_view path, Decode when = Decode::Ahead);
     // The same from the bytes of a PNG or JPEG file, which `path` only names.
     static Texture* createFromBytes(std::string_view path, std::string bytes);
     static Texture* create(Image image, float scale = kAssetScale);
@@ -60,7 +61,7 @@ private:
 
     ~Texture() override;
 
-    static Texture* createNamed(std::string_view path, std::optional<PixelSize> pixels, Painter painter);
+    static Texture* createNamed(std::string_view path, std::optional<PixelSize> pixels, Decode when, Painter painter);
     // Uploads one picture whose decoding has ended, so that its first use does not hold up a frame.
     static void uploadOneWaiting();
     // False when there are no pixels to be had.
@@ -85,7 +86,7 @@ private:
 class TextureCache : public Singleton<TextureCache> {
 public:
     // Null, and a report, when the picture cannot be read.
-    Texture* load(std::string_view path);
+    Texture* load(std::string_view path, Decode when = Decode::Ahead);
     // Only what is cached.
     Texture* find(std::string_view path) const;
     // Caches the bytes of a PNG or JPEG file under the path; null when they are no picture.

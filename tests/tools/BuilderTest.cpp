@@ -119,6 +119,17 @@ TEST_F(BuilderTest, SheetsGatherTrimmedFramesFromSeveralFolders) {
     EXPECT_EQ(colourAt("all.png", 23, 2), "#00000000");
 }
 
+TEST_F(BuilderTest, ASheetOfLessDetailShrinksItsPictureButNotItsMeasures) {
+    source("manifest.txt", "sheet soft detail=50\nf.png #box\nend");
+    build();
+    ASSERT_THAT(errors, IsEmpty());
+    EXPECT_THAT(output("soft.plist"),
+                AllOf(HasSubstr("<key>detail</key><integer>50<"), HasSubstr("<key>x</key><integer>4<"),
+                      HasSubstr("<key>width</key><integer>20<")));
+    EXPECT_EQ(colourAt("soft.png", 11, 11), "#ff0000ff");
+    EXPECT_EQ(colourAt("soft.png", 12, 11), "#00000000");
+}
+
 TEST_F(BuilderTest, RebuildsWhatChangedAndRemovesWhatIsGone) {
     source("manifest.txt", "a.png #box\nb.png #box color=#00f\nc.png #box");
     EXPECT_EQ(build(), 3U);

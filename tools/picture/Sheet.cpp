@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace tide7::assets {
 namespace {
 
+// Between frames, in pixels of the finished sheet.
 constexpr int kPadding = 2;
 constexpr int kWidthStep = 64;
 
@@ -19,27 +21,27 @@ struct Frame {
 };
 
 /// Drops each frame to the lowest place of a skyline `width` wide, and returns the height used.
-int pack(const std::vector<Frame*>& frames, int width) {
-    std::vector<int> skyline(width - kPadding, kPadding);
+int pack(const std::vector<Frame*>& frames, int width, int padding) {
+    std::vector<int> skyline(width - padding, padding);
     const int columns = static_cast<int>(skyline.size());
     for (Frame* frame : frames) {
-        const int span = frame->trimmed.width + kPadding;
+        const int span = frame->trimmed.width + padding;
         if (span > columns) return INT_MAX;
         frame->y = INT_MAX;
         for (int x = 0; x + span <= columns; ++x) {
             if (skyline[x] >= frame->y || (x > 0 && skyline[x] == skyline[x - 1])) continue;
             const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + span);
             if (y >= frame->y) continue;
-            frame->x = x + kPadding;
+            frame->x = x + padding;
             frame->y = y;
         }
-        std::fill_n(skyline.begin() + frame->x - kPadding, span, frame->y + frame->trimmed.height + kPadding);
+        std::fill_n(skyline.begin() + frame->x - padding, span, frame->y + frame->trimmed.height + padding);
     }
     return std::ranges::max(skyline);
 }
 
 /// Places the frames on the smallest sheet that is not much longer than wide.
-Image arrange(std::vector<Frame>& frames) {
+Image arrange(std::vector<Frame>& frames, int padding) {
     std::vector<Frame*> tallestFirst;
     for (Frame& frame : frames) tallestFirst.push_back(&frame);
     std::ranges::stable_sort(tallestFirst, std::greater(), [](const Frame* frame) { return frame->trimmed.height; });
@@ -47,7 +49,7 @@ Image arrange(std::vector<Frame>& frames) {
     int bestWidth = 0;
     int bestCost = INT_MAX;
     for (int width = kWidthStep; width <= kLargestSide; width += kWidthStep) {
-        const int height = pack(tallestFirst, width);
+        const int height = pack(tallestFirst, width, padding);
         if (height > kLargestSide) continue;
         const int cost = width * height + (width - height) * (width - height) / 16;
         if (cost >= bestCost) continue;
@@ -55,7 +57,17 @@ Image arrange(std::vector<Frame>& frames) {
         bestWidth = width;
     }
     if (bestWidth == 0) throw SourceError("the frames do not fit on one sheet");
-    return {bestWidth, pack(tallestFirst, bestWidth)};
+    return {bestWidth, pack(tallestFirst, bestWidth, padding)};
+}
+
+Image shrunk(const Image& sheet, double factor) {
+    Image small(static_cast<int>(std::ceil(sheet.width() * factor)),
+                static_cast<int>(std::ceil(sheet.height() * factor)));
+    const Canvas canvas = small.canvas();
+    cairo_scale(canvas.get(), factor, factor);
+    cairo_set_source_surface(canvas.get(), sheet.surface(), 0, 0);
+    cairo_paint(canvas.get());
+    return small;
 }
 
 std::string describe(const Frame& frame) {
@@ -75,13 +87,13 @@ std::string describe(const Frame& frame) {
 }
 
 std::vector<std::string> makeSheet(const std::string& texture, const std::vector<std::string>& names,
-                                   const std::vector<std::string>& pictures) {
+                                   const std::vector<std::string>& pictures, int detail) {
     std::vector<Frame> frames;
     for (std::size_t i = 0; i < names.size(); ++i) {
         Frame& frame = frames.emplace_back(Frame{names[i], Image::fromPng(pictures[i])});
         frame.trimmed = frame.image.visibleRect();
     }
-    Image sheet = arrange(frames);
+    Image sheet = arrange(frames, (kPadding * kFullDetail + detail - 1) / detail);
     const Canvas canvas = sheet.canvas();
     std::string entries = "<key>texture</key><string>" + escapeXml(texture) + "</string>\n<key>frames</key><dict>\n";
     for (const Frame& frame : frames) {
@@ -90,22 +102,28 @@ std::vector<std::string> makeSheet(const std::string& texture, const std::vector
         cairo_paint(canvas.get());
         entries += describe(frame);
     }
-    return {sheet.toPng(), plistDocument(entries + "</dict>\n")};
+    entries += "</dict>\n";
+    if (detail == kFullDetail) return {sheet.toPng(), plistDocument(entries)};
+    // The frames keep their measures, so that no size in the game depends on the detail.
+    entries += "<key>detail</key><integer>" + std::to_string(detail) + "</integer>\n";
+    return {shrunk(sheet, 1.0 * detail / kFullDetail).toPng(), plistDocument(entries)};
 }
 
 }  // namespace
 
-Job sheetJob(const std::string& where, const std::string& path, const std::map<std::string, Step>& frames) {
+Job sheetJob(const std::string& where, const std::string& path, const std::map<std::string, Step>& frames, int detail) {
+    if (detail < 1 || detail > kFullDetail) throw SourceError("a sheet's detail is from 1 to 100");
     const std::string texture = fs::path(path + ".png").filename();
     Job job{where, {path + ".png", path + ".plist"}, "sheet " + texture};
+    if (detail != kFullDetail) job.key += " at " + std::to_string(detail);
     std::vector<std::string> names;
     for (const auto& [name, step] : frames) {
         names.push_back(name);
         job.key += " " + name + " " + step.key;
         job.parts.push_back(step);
     }
-    job.make = [texture, names](const std::vector<std::string>& pictures) {
-        return makeSheet(texture, names, pictures);
+    job.make = [texture, names, detail](const std::vector<std::string>& pictures) {
+        return makeSheet(texture, names, pictures, detail);
     };
     return job;
 }

@@ -127,7 +127,8 @@ void PetManager::initPet(Pet* pet, int row) {
     pet->setFrameInterval(real(Param_FrameInterval));
     pet->level = pet->minLevel;
 
-    for (const std::string& sheet : pet->plistPaths) SpriteFrameCache::instance()->addSheet(sheet);
+    // There is a sheet for each step of each pet, and a battle shows one at most.
+    for (const std::string& sheet : pet->plistPaths) SpriteFrameCache::instance()->addSheet(sheet, Decode::WhenDrawn);
     pet->setFrameName(formatText("pet%d_1_stand_noblink_001.png", pet->type));
 }
 

@@ -84,6 +84,17 @@ TEST_F(SpritePixels, ATrimmedFrameKeepsItsSizeAndPlaceAlsoWhenFlipped) {
     EXPECT_THAT(seen(3, 2, 10), ElementsAre("...", "GR."));
 }
 
+TEST_F(SpritePixels, AFrameOfAShrunkSheetHasItsFullSize) {
+    picture({"WW.", ".RG"}, 10).save("sheet.png");
+    writePlist("sheet.plist", entry("texture", "sheet.png") + entry("detail", "50") +
+                                  "<key>frames</key><dict><key>glow.png</key><dict>" + entry("x", "20") +
+                                  entry("y", "20") + entry("width", "40") + entry("height", "20") + "</dict></dict>");
+    ASSERT_TRUE(SpriteFrameCache::instance()->addSheet("sheet.plist"));
+    const Sprite* glow = scene->add(Sprite::createWithFrameName("glow.png")).anchor(0, 0);
+    EXPECT_EQ(glow->size(), Size(20, 10));
+    EXPECT_THAT(seen(3, 2, 10), ElementsAre("...", "RG."));
+}
+
 TEST_F(SpritePixels, ANineSliceStretchesOnlyItsMiddle) {
     SpriteFrame* box = sprite({"RGB", "WBW", "GGG", "BWR"}, 10)->frame();
     scene->add(NineSlice::createWithFrame(box, {14, 14, 1, 1})).anchor(0, 0).size(50, 50);
