@@ -104,8 +104,6 @@ void LotteryLayer::onEnter() {
 }
 
 void LotteryLayer::onExit() {
-    // The game may be closed while the wheel turns.
-    payPrize();
     kAdSlot.hide();
     Layer::onExit();
 }
@@ -129,7 +127,6 @@ void LotteryLayer::selFunc() {
 }
 
 void LotteryLayer::spinStarted() {
-    isPrizeOwed = true;
     updateCoinAndDiamondAndProp();
     btn_Back->setVisible(false);
     doubleMenu->setVisible(false);
@@ -150,22 +147,11 @@ void LotteryLayer::checkLunpan() {
     doubleMenu->setVisible(true);
 
     const WheelPrize& prize = lunpanNode->prize();
-    const int multiple = prizeMultiple();
-    payPrize();
+    const int multiple = lunpanNode->awardMultiple() * (s_selDiamondType == SpinMode::Double ? 2 : 1);
+    global().getAward(prize.awardType, prize.count * multiple);
     addNumAnimation(prize.awardType, prize.count * multiple);
     updateCoinAndDiamondAndProp();
     showAward(multiple);
-}
-
-int LotteryLayer::prizeMultiple() const {
-    return lunpanNode->awardMultiple() * (s_selDiamondType == SpinMode::Double ? 2 : 1);
-}
-
-void LotteryLayer::payPrize() {
-    if (!isPrizeOwed) return;
-    isPrizeOwed = false;
-    const WheelPrize& prize = lunpanNode->prize();
-    global().getAward(prize.awardType, prize.count * prizeMultiple());
 }
 
 void LotteryLayer::showAward(int multiple) {

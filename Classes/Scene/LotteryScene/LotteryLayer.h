@@ -51,15 +51,12 @@ private:
     // These take turns, so that each spin is paid once: one waits for its end, the other for the next one.
     void checkLunpan();
     void checkLunpanComplete();
-    int prizeMultiple() const;
-    void payPrize();
     void showAward(int multiple);
 
     WeakPtr<Node> LotteryBg, infoNode, title_ribbon, btn_Back, btn_camera, numNode;
     std::map<AwardType, Counter> counters;
     WeakPtr<LunpanNode> lunpanNode;
     WeakPtr<Node> doubleMenu, tickSprite, awardInfoNode;
-    bool isPrizeOwed = false;
 };
 
 }  // namespace tide7

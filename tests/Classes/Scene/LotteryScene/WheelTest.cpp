@@ -102,16 +102,6 @@ TEST_F(Wheel, PaysWhatThePointerRestsOn) {
     EXPECT_TRUE(play("back\nuntil MainMenuLayer 1"));
 }
 
-TEST_F(Wheel, PaysWhenTheGameEndsDuringASpin) {
-    openWheel(kFreeAfter, "");
-    ASSERT_TRUE(play("tap okFunc\nwait 1"));
-    const LunpanNode* wheel = findNode<LunpanNode>();
-    const AwardType kind = wheel->prize().awardType;
-    const std::int64_t expected = saved(kind) + wheel->prize().count * wheel->awardMultiple();
-    ASSERT_TRUE(play("call exitGame\nwait 0.1"));
-    EXPECT_EQ(saved(kind), expected);
-}
-
 TEST_F(Wheel, IsFreeAfterTwelveHours) {
     openWheel(kFreeAfter, "--row 304=7");
     EXPECT_EQ(findNode("selFunc"), nullptr);
