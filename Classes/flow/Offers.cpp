@@ -15,7 +15,6 @@
 namespace tide7 {
 namespace {
 
-constexpr int kZGift = 10000;
 constexpr int kZPrompt = 20000;
 
 // What the buy prompt says is short.
@@ -31,7 +30,7 @@ constexpr int kBigDiamondPack = 10;
 constexpr int kBigDiamondNeed = 200;
 constexpr int kDiamondsInBinfenGift = 60;
 
-void offerGift(Node* parent, GiftLayer::GiftType_ page, int z = kZGift) {
+void offerGift(Node* parent, GiftLayer::GiftType_ page, int z = kZGiftDialog) {
     auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
     if (!dialog) return;
     dialog->setGiftType(page);

@@ -19,7 +19,6 @@ namespace tide7 {
 namespace {
 
 constexpr double kSureCatch = 100;
-constexpr int kNextDayTask = 4;
 constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
 constexpr int kFirstClaimHour = 12;
 constexpr int kLastClaimHour = 48;
@@ -31,7 +30,7 @@ float petCatchFactor() {
 
 void offerNextDayTask(TopLayer& hud) {
     TaskRookieManager* tasks = TaskRookieManager::instance();
-    tasks->acceptMorrowTask(kNextDayTask);
+    tasks->acceptMorrowTask(TaskRookieManager::kNextDayTask);
     if (player().rookieAcceptTime == 0) {
         player().rookieAcceptTime = player().serverTime;
         DBTools::saveToDB(DB_ID_ROOKIE_ACCEPT_TIME, player().rookieAcceptTime);
@@ -105,7 +104,7 @@ float Global::showNowLevelProsess() {
 }
 
 void Global::AcceptRookieTask() {
-    if (!topLayer || !TeachFlowManager::instance()->getIsOverTeach()) return;
+    if (!topLayer || !isTutorialOver()) return;
     if (rookieDone == 0) {
         TaskRookieManager* tasks = TaskRookieManager::instance();
         if (tasks->curTask.id == -1) tasks->acceptTask(morrowTaskOn ? 1 : 2);

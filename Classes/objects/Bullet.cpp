@@ -22,7 +22,7 @@ struct Kind {
     int netSet;
     // Without one, a normal shell shows the picture of its net set.
     const char* picture = nullptr;
-    Pictures folder{"images/Bullets/"};
+    Pictures folder = art::kBullets;
 };
 
 // By `BulletType` - 1.
@@ -42,7 +42,7 @@ constexpr std::array<Kind, kBulletKinds> kKinds{{
     {3.0f, 3, "bullet013.png"},
     {1.6f, 3},
     {3.0f, 3},
-    {350, 2, "fishbomb_bomb.png", {"images/Scene/GameScene/"}},
+    {350, 2, "fishbomb_bomb.png", art::kBattle},
     {3.0f, 3},
     {1.6f, 3},
     {2.4f, 3, "speBullet_spread.png"},

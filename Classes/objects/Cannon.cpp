@@ -24,10 +24,6 @@ constexpr float kRecoilPoints = 5;
 constexpr int kNewfoundlandBounces = 3;
 constexpr int kBouncyCannonBounces = 4;
 
-bool isTutorialOver() {
-    return TeachFlowManager::instance()->getIsOverTeach();
-}
-
 bool areShotsFree() {
     return global().freeShots || !isTutorialOver();
 }

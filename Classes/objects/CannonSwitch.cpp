@@ -222,7 +222,7 @@ void Cannon::handoffTorpedo(Node* node) {
     beginPropSwitch(node, msgType_Torpedo);
     saveWeapon(msgType_Torpedo);
     type = CannonType_Torpedo;
-    setPicture(Pictures{"images/Bullets/"}.path("torpedoDown.png"));
+    setPicture(art::kBullets.path("torpedoDown.png"));
     place(this).rotation(0).scale(1);
     placeFittings();
     PropYuLei::instance()->equipProp(node, position());

@@ -12,14 +12,13 @@ FishBomb* FishBomb::create(int kind) {
 }
 
 void FishBomb::initObj(int kind) {
-    constexpr Pictures kPictures{"images/Scene/GameScene/"};
     if (kind != BulletType_Bomb && kind != BulletType_LightningBomb) return;
     const std::string name = kind == BulletType_Bomb ? "fishbomb_bomb" : "fishbomb_lightning";
     initWithType(static_cast<BulletType>(kind));
-    setPicture(kPictures.path("fishbomb_rope.png"));
+    setPicture(art::kBattle.path("fishbomb_rope.png"));
 
-    bombSp = add(kPictures.sprite(name + ".png")).at(width() / 2, height() + 5);
-    lightSp = bombSp->add(kPictures.sprite(name + "light.png")).centered().opacity(0);
+    bombSp = add(art::kBattle.sprite(name + ".png")).at(width() / 2, height() + 5);
+    lightSp = bombSp->add(art::kBattle.sprite(name + "light.png")).centered().opacity(0);
     bombSp->run(forever(scaleTo(0.6f, 0.8f), easeBackOut(scaleTo(0.4f, 1)), delay(0.8f)));
     bombSp->run(forever(
         delay(0.65f), [this] { createBgLight(); }, delay(1.15f)));

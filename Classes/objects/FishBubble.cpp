@@ -35,7 +35,7 @@ FishBubble* FishBubble::create(bubbleType_ kind) {
 
 void FishBubble::initObj(bubbleType_ kind) {
     type = kind;
-    setPicture(Pictures{"images/Scene/GameScene/"}.path("bubble.png"));
+    setPicture(art::kBattle.path("bubble.png"));
     place(this).anchor(0, 0).scale(0.6f).run(forever(scaleTo(0.5f, 0.7f), scaleTo(0.5f, 0.5f)));
     if (kind == bubbleType_Gold || kind == bubbleType_HundredCoins) {
         showCoins(kind == bubbleType_Gold ? gold : kFixedCoins);
@@ -45,7 +45,7 @@ void FishBubble::initObj(bubbleType_ kind) {
 }
 
 void FishBubble::showCoins(std::int64_t coins) {
-    Sprite* coin = add(Pictures{"ui/res/ShopScene/"}.sprite("coin.png")).at(width() / 4, height() / 2);
+    Sprite* coin = add(art::kShopLayout.sprite("coin.png")).at(width() / 4, height() / 2);
     goldLabel = coin->add(outlinedLabel(toString(coins), 28, {255, 255, 20}))
                     .anchor(0, 0.5f)
                     .at(coin->width() - 3, coin->height() / 2);

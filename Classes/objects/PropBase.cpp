@@ -12,8 +12,8 @@ std::string pictureOf(int id) {
     switch (id) {
         case PropBase::kIdLightning: return "lightning001.png";
         case PropBase::kIdMermaid: return Pictures{"images/Scene/TipScene/"}.path("Siren/item.png");
-        case PropBase::kIdTorpedo: return Pictures{"images/Bullets/"}.path("bullet013.png");
-        default: return Pictures{"images/Scene/ShopScene/"}.path(format("item/prop%03d.png", id));
+        case PropBase::kIdTorpedo: return art::kBullets.path("bullet013.png");
+        default: return art::kShop.path(format("item/prop%03d.png", id));
     }
 }
 

@@ -28,7 +28,7 @@ constexpr int kNoKind = 0;
 int chooseKind(int recorded, int scoreClass) {
     const auto& selected = FishSelectManager::instance()->getSelectedFishList();
     fish::s_isSelected = false;
-    if (global().waveRunning || selected.empty() || !TeachFlowManager::instance()->getIsOverTeach()) {
+    if (global().waveRunning || selected.empty() || !isTutorialOver()) {
         return global().isZhongDong && recorded == FishType_Mermaid ? FishType_Splitter : recorded;
     }
     const auto isSelected = [&](int kind) { return std::ranges::count(selected, static_cast<FishType>(kind)) > 0; };
@@ -77,7 +77,7 @@ void fish::pickUpItem() {
     }
     if (global().currentProp != msgType_NormalCannon) return;
 
-    const bool bombsAllowed = !global().waveRunning && TeachFlowManager::instance()->getIsOverTeach();
+    const bool bombsAllowed = !global().waveRunning && isTutorialOver();
     if (type == FishType_ItemCarrier || type == FishType_Splitter) {
         if (percentChance(50)) carryBubble(createRandomValueInt(bubbleType_Clock, bubbleType_Lightning), 20);
     } else if (type == FishType_Boss) {

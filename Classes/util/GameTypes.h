@@ -169,5 +169,6 @@ inline constexpr int kTagWaiting = 113;
 inline constexpr int kTagPrompt = 9000;
 inline constexpr int kTagSettingDialog = 9527;
 inline constexpr int kTagGiftDialog = 9528;
+inline constexpr int kZGiftDialog = 10000;
 
 }  // namespace tide7

@@ -55,6 +55,26 @@ Label* wrappedLabel(std::string_view text, float size, Size box, Align align, Co
                          {.size = size, .color = color, .width = box.width, .height = box.height, .align = align});
 }
 
+Sprite* diamondIcon() {
+    return art::kShopLayout.sprite("diamond.png");
+}
+
+DigitLabel* coinDigits(int amount) {
+    return art::kNumbers.digits(toString(amount), "shop_coin_num.png", kAmountGlyph);
+}
+
+DigitLabel* diamondDigits(int amount) {
+    return art::kNumbers.digits(toString(amount), "shop_diamond_num.png", kAmountGlyph);
+}
+
+void dressTab(MenuItem* tab, bool chosen, Sprite* word) {
+    constexpr int kTagWord = 1;
+    tab->setZ(chosen ? 2 : 1);
+    tab->setEnabled(!chosen);
+    tab->removeChildByTag(kTagWord);
+    tab->add(word).centered().tag(kTagWord);
+}
+
 Size winSize() {
     return Director::instance()->windowSize();
 }

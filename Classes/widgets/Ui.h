@@ -13,10 +13,10 @@
 
 // What screens are built from, so that a widget takes one statement:
 //
-//     constexpr Pictures kShop{"images/Scene/ShopScene/"};
-//     panel->add(kShop.localised().sprite("title.png")).centered(0, 200);
+//     constexpr Pictures kArt{"images/Scene/ShopScene/"};
+//     panel->add(kArt.localised().sprite("title.png")).centered(0, 200);
 //     panel->add(outlinedLabel(dictText("shop_fish_unlock", level), 19)).at(80, 20);
-//     addButton(panel, kShop.button("close.png", "close_down.png", calls<&ShopLayer::close>(this))).at(900, 600);
+//     addButton(panel, kArt.button("close.png", "close_down.png", calls<&ShopLayer::close>(this))).at(900, 600);
 namespace tide7 {
 
 // A folder of pictures. One that is absent is reported and shows as the error picture.
@@ -38,6 +38,23 @@ struct Pictures {
     // Pressed, it shows the same picture scaled about its middle.
     MenuItem* scalingButton(std::string_view file, float pressedScale, MenuCallback callback) const;
 };
+
+// The folders that several screens draw on.
+namespace art {
+inline constexpr Pictures kAchievements{"images/Scene/AchievementScene/"};
+inline constexpr Pictures kBattle{"images/Scene/GameScene/"};
+inline constexpr Pictures kBullets{"images/Bullets/"};
+inline constexpr Pictures kCommon{"ui/res/common/"};
+inline constexpr Pictures kMarks{"images/Scene/SelectScene/"};
+inline constexpr Pictures kNumbers{"images/Number/"};
+inline constexpr Pictures kScenery{"images/FishBg/"};
+inline constexpr Pictures kSelection{"images/Scene/TipSelectScene/"};
+inline constexpr Pictures kService{"images/Scene/ServiceScene/"};
+inline constexpr Pictures kShop{"images/Scene/ShopScene/"};
+inline constexpr Pictures kShopLayout{"ui/res/ShopScene/"};
+inline constexpr Pictures kTasks{"images/Scene/TaskScene/"};
+inline constexpr Pictures kWords{"images/Word/", true};
+}  // namespace art
 
 // The dictionary's text of a key, with the values put in for its printf conversions.
 template <class... Values>
@@ -61,6 +78,14 @@ Label* plainLabel(std::string_view text, float size, Color color = kWhite, float
 Label* outlinedLabel(std::string_view text, float size, Color color = kWhite, float fitWidth = 0);
 // Wraps at the box's width. A height above 0 sets a taller text smaller.
 Label* wrappedLabel(std::string_view text, float size, Size box, Align align = Align::Left, Color color = kWhite);
+
+Sprite* diamondIcon();
+// The large digits of an amount of goods.
+inline constexpr Size kAmountGlyph{22, 28};
+DigitLabel* coinDigits(int amount);
+DigitLabel* diamondDigits(int amount);
+// The chosen tab lies in front and takes no taps. `word` replaces the one that it bore.
+void dressTab(MenuItem* tab, bool chosen, Sprite* word);
 
 // The window, in points.
 Size winSize();

@@ -20,8 +20,7 @@ protected:
     static constexpr int kCoins = 15000;
 
     void enter(const std::string& arguments = "") {
-        launch("--row 1301=1 --row 1100=1 --row 304=15000 " + arguments);
-        ASSERT_TRUE(play("until MainMenuLayer 30"));
+        launchToMenu("--row 1100=1 --row 304=15000 " + arguments);
         // Every kind swims as its route record says.
         FishSelectManager::instance()->lastFishVec.clear();
         startBattle();

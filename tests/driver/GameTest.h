@@ -40,6 +40,12 @@ protected:
         ASSERT_TRUE(driver->start());
     }
 
+    // Launches for a player who is past the tutorial, and waits for the main menu.
+    void launchToMenu(const std::string& arguments = "") {
+        launch("--row 1301=1 " + arguments);
+        ASSERT_TRUE(play("until MainMenuLayer 30"));
+    }
+
     // Runs lines of a script.
     [[nodiscard]] testing::AssertionResult play(std::string_view script) {
         const Driver::Failure failure = driver->run(script);

@@ -166,7 +166,7 @@ void AchieveManager::saveAlreadyRewardAchieveMap() {
 
 void AchieveManager::checkAchieve(AchieveType kind, std::int64_t value) {
     const auto ofKind = byKind.find(kind);
-    if (!TeachFlowManager::instance()->getIsOverTeach() || ofKind == byKind.end()) return;
+    if (!isTutorialOver() || ofKind == byKind.end()) return;
     for (AchieveDomain& achievement : ofKind->second) {
         if (meetsRule(achievement, value)) completeAchieve(achievement.id);
     }

@@ -14,9 +14,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kArt{"images/Scene/AchievementScene/"};
-constexpr Pictures kNumbers{"images/Number/"};
-constexpr Size kGlyph{22, 28};
 constexpr AdSlot kAdSlot{"ad5"};
 constexpr int kClaimsPerAdvert = 5;
 constexpr int kScrollPriority = 1;
@@ -35,9 +32,9 @@ Point statusPlace(const Node* entry, const Node* status, float margin) {
 }
 
 void addProgress(Node* entry, const AchieveDomain& achievement) {
-    Sprite* track = entry->add(kArt.sprite("prograssBg.png"));
+    Sprite* track = entry->add(art::kAchievements.sprite("prograssBg.png"));
     track->setPosition(statusPlace(entry, track, 20));
-    ProgressTimer* bar = ProgressTimer::createBar(kArt.sprite("prograss.png"));
+    ProgressTimer* bar = ProgressTimer::createBar(art::kAchievements.sprite("prograss.png"));
     bar->setPercentage(100.0f * achievement.progress / achievement.target);
     track->add(bar).anchor(0, 0.5f).at(0, track->height() / 2);
     const std::string figures = format("%d/%d", achievement.progress, achievement.target);
@@ -45,7 +42,7 @@ void addProgress(Node* entry, const AchieveDomain& achievement) {
 }
 
 void addCollectedMark(Node* entry) {
-    Sprite* mark = entry->add(kArt.localised().sprite("text_getAlready.png"));
+    Sprite* mark = entry->add(art::kAchievements.localised().sprite("text_getAlready.png"));
     mark->setPosition(statusPlace(entry, mark, 15));
 }
 
@@ -59,17 +56,13 @@ void addIdentity(Node* entry, const AchieveDomain& achievement) {
 
 void addRewards(Node* entry, const AchieveDomain& achievement) {
     const auto [width, height] = entry->size();
-    Sprite* diamond = entry->add(Pictures{"ui/res/ShopScene/"}.sprite("diamond.png"));
+    Sprite* diamond = entry->add(diamondIcon());
     diamond->setPosition(width - 1.5f * diamond->width() - 40, height - diamond->height() / 2 - 8);
-    diamond->add(kNumbers.digits(toString(achievement.diamonds), "shop_diamond_num.png", kGlyph))
-        .at(diamond->width() - 25, 5)
-        .scale(0.8f);
+    diamond->add(diamondDigits(achievement.diamonds)).at(diamond->width() - 25, 5).scale(0.8f);
 
-    Sprite* medal = entry->add(Pictures{"images/Scene/ShopScene/"}.sprite("achieve_icon.png")).scale(0.7f);
+    Sprite* medal = entry->add(art::kShop.sprite("achieve_icon.png")).scale(0.7f);
     medal->setPosition(width - medal->width() / 2 - 25, height - medal->height() / 2 - 5);
-    medal->add(kNumbers.digits(toString(achievement.points), "shop_coin_num.png", kGlyph))
-        .at(medal->width() - 30, 5)
-        .scale(1.143f);
+    medal->add(coinDigits(achievement.points)).at(medal->width() - 30, 5).scale(1.143f);
 }
 
 }  // namespace
@@ -115,7 +108,7 @@ void AchievementLayer::initVAchieveView() {
 }
 
 Node* AchievementLayer::createEntry(const AchieveDomain& achievement) {
-    Sprite* entry = kArt.sprite(backgroundOf(achievement.displayState));
+    Sprite* entry = art::kAchievements.sprite(backgroundOf(achievement.displayState));
     switch (achievement.displayState) {
         case DisplayState::InProgress: addProgress(entry, achievement); break;
         case DisplayState::Claimable: addClaimButton(entry, achievement.id); break;
@@ -127,10 +120,10 @@ Node* AchievementLayer::createEntry(const AchieveDomain& achievement) {
 }
 
 void AchievementLayer::addClaimButton(Node* entry, int id) {
-    entry->add(kArt.sprite("flash_canget.png")).centered().run(forever(fadeOut(0.5f), fadeIn(0.5f)));
-    MenuItem* claim = Pictures{"ui/res/common/"}.button("lButton_up.png", "lButton_down.png",
-                                                        calls<&AchievementLayer::btn_getRewardCallBack>(this));
-    claim->add(kArt.localised().sprite("text_getReward.png")).centered();
+    entry->add(art::kAchievements.sprite("flash_canget.png")).centered().run(forever(fadeOut(0.5f), fadeIn(0.5f)));
+    MenuItem* claim = art::kCommon.button("lButton_up.png", "lButton_down.png",
+                                          calls<&AchievementLayer::btn_getRewardCallBack>(this));
+    claim->add(art::kAchievements.localised().sprite("text_getReward.png")).centered();
     addButton(entry, claim).at(statusPlace(entry, claim, 10)).tag(id);
 }
 

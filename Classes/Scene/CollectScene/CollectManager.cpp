@@ -70,7 +70,7 @@ void CollectManager::checkCollectMap() {
 }
 
 void CollectManager::collectFish(int kind) {
-    if (!TeachFlowManager::instance()->getIsOverTeach()) return;
+    if (!isTutorialOver()) return;
     for (AimFishBlock* entry : allEntries()) {
         if (entry->fishKind == kind) entry->count = std::min(entry->count + 1, entry->cap);
     }

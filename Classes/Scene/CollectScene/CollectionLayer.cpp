@@ -74,17 +74,15 @@ void addAward(Node* shelf, const CollectDomain& set, Point button) {
                                {AwardType_Clock, "item/prop001.png", 120, 0}};
     for (const Look& look : kLooks) {
         if (look.kind != set.awardType) continue;
-        Sprite* icon =
-            shelf->add(Pictures{"images/Scene/ShopScene/"}.sprite(look.picture)).at(button + Point(-10, look.lift));
-        icon->add(Pictures{"images/Number/"}.digits(toString(set.awardAmount), "shop_coin_num.png", {22, 28}))
-            .at(icon->width() / 2 + look.amountShift, 0);
+        Sprite* icon = shelf->add(art::kShop.sprite(look.picture)).at(button + Point(-10, look.lift));
+        icon->add(coinDigits(set.awardAmount)).at(icon->width() / 2 + look.amountShift, 0);
         icon->add(kArt.sprite("shadow.png"), kZShadow).at(icon->width() / 2 - 10, 10).scale(0.5f, 1);
     }
 }
 
 template <class Picture>
 Node* exchangeFace(const char* file) {
-    Node* face = Picture::create(Pictures{"ui/res/common/"}.path(file));
+    Node* face = Picture::create(art::kCommon.path(file));
     face->add(Picture::create(kArt.localised().path("text_exchange.png"))).centered();
     return face;
 }

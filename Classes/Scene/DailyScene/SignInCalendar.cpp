@@ -11,7 +11,6 @@ constexpr int kOpensAfterHours = 13;
 constexpr int kOpenUntilHours = 36;
 // The first and the last day can never be made up.
 constexpr int kFirstRemedyDay = 1;
-constexpr int kLastRemedyDay = 5;
 
 int firstUncollected(const SignInWeek& week, int from) {
     while (from < kSignInDays && week[from] == DayState_Collected) ++from;

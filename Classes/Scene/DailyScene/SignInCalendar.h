@@ -8,6 +8,8 @@ namespace tide7 {
 enum DayState : int { DayState_NotYet = 0, DayState_Collectable = 1, DayState_Collected = 2, DayState_Missed = 3 };
 
 inline constexpr int kSignInDays = 7;
+// Later days cannot be made up for.
+inline constexpr int kLastRemedyDay = 5;
 using SignInWeek = std::array<DayState, kSignInDays>;
 
 enum class SignInVerdict { TooEarly, NextDayOpen, DaysMissed, StartOver };

@@ -12,7 +12,7 @@ constexpr int kUnlockLevels[] = {5, 10, 15, 20, 30};
 constexpr int kZFigure = -1;
 
 DigitLabel* addBeside(Node* counter, const Node* slash, float side, int number, std::string_view strip) {
-    DigitLabel* digits = kMarks.digits(toString(number), strip, {16, 21});
+    DigitLabel* digits = art::kMarks.digits(toString(number), strip, {16, 21});
     const float distance = slash->width() / 2 + 5 + digits->width() / 2;
     return counter->add(digits).anchor(0.5f, 0.5f).at(slash->x() + side * distance, slash->y());
 }
@@ -33,13 +33,13 @@ void addFigures(Node* bubble, int kind) {
 }
 
 Sprite* conditionBadge(int state) {
-    if (state == FishState_ForSale) return kMarks.localised().sprite("shopBuy.png");
+    if (state == FishState_ForSale) return art::kMarks.localised().sprite("shopBuy.png");
     if (std::ranges::count(kUnlockLevels, state) == 0) return nullptr;
-    return kMarks.localised().sprite(formatText("level%d.png", state));
+    return art::kMarks.localised().sprite(formatText("level%d.png", state));
 }
 
 Sprite* alwaysActiveMark() {
-    return kMarks.localised().sprite("mustchecked.png");
+    return art::kMarks.localised().sprite("mustchecked.png");
 }
 
 void describe(int kind, Label* title, Label* description) {

@@ -6,7 +6,6 @@
 // How a fish kind is shown, on the picker and on the fish page of the selection dialog.
 namespace tide7::fishBubble {
 
-inline constexpr Pictures kMarks{"images/Scene/SelectScene/"};
 inline constexpr int kZMarks = 20000;
 
 // Puts the kind's swimming figures behind `bubble`.

@@ -73,11 +73,11 @@ void FishSelectLayer::layoutLoaded() {
     // The strip scrolls by the same touches.
     setSwallowsTouches(false);
     setBackKeyEnabled(true);
-    FishSelectBg->setPicture(Pictures{"images/FishBg/"}.path(formatText("fishBg_0%d.qzp", global().curMap)));
+    FishSelectBg->setPicture(art::kScenery.path(formatText("fishBg_0%d.qzp", global().curMap)));
     GameTools::scaleFullScreen(FishSelectBg);
     // One layout serves both languages.
-    titleSprite->setPicture(kMarks.localised().path("title.png"));
-    enterWord->setPicture(kMarks.localised().path("text_enter.png"));
+    titleSprite->setPicture(art::kMarks.localised().path("title.png"));
+    enterWord->setPicture(art::kMarks.localised().path("text_enter.png"));
     bg->setZ(kZStrip);
     for (Node* node : std::initializer_list<Node*>{titleSprite, bottomNode, btn_Back, btn_camera, numNode})
         GameTools::scaleFitInScreen_Child(node);
@@ -108,18 +108,19 @@ void FishSelectLayer::addBubble(int kind, int position) {
     const std::string shade = isLocked(state) ? "gray_" : "";
     const Point spot{columnX(position / 2), kRowY[position % 2]};
 
-    Sprite* bubble = container->add(kMarks.sprite(shade + "bubble.png")).at(spot).tag(kind);
+    Sprite* bubble = container->add(art::kMarks.sprite(shade + "bubble.png")).at(spot).tag(kind);
     bubbles.emplace_back(bubble);
     bubble->addName(formatText("fish%d", kind));
-    bubble->add(kMarks.sprite(shade + "bubble_light.png"), kZGlow, kind).centered();
+    bubble->add(art::kMarks.sprite(shade + "bubble_light.png"), kZGlow, kind).centered();
     addFigures(bubble, kind);
     if (isLocked(state)) {
-        const Node* lock = bubble->add(kMarks.sprite("lock.png"), kZMarks).centered(0, 25);
+        const Node* lock = bubble->add(art::kMarks.sprite("lock.png"), kZMarks).centered(0, 25);
         if (Sprite* badge = conditionBadge(state))
             bubble->add(badge, kZMarks).at(lock->x(), lock->y() - badge->height() - 10);
     }
 
-    Node* tick = container->add(kMarks.sprite("tick_select.png"), kZMarks, kTagTick + kind).at(spot + Point(70, -50));
+    Node* tick =
+        container->add(art::kMarks.sprite("tick_select.png"), kZMarks, kTagTick + kind).at(spot + Point(70, -50));
     Node* mark = container->add(alwaysActiveMark(), kZMarks, kTagAlwaysActive + kind)
                      .at(spot + Point(-80, 50))
                      .visible(state == FishState_AlwaysActive);

@@ -26,7 +26,7 @@ bool BgLayer::init() {
     bgId = global().curMap;
     global().coinMultiple = Global::multipleMap[bgId];
 
-    const std::string picture = Pictures{"images/FishBg/"}.path(formatText("fishBg_%02d.qzp", bgId));
+    const std::string picture = art::kScenery.path(formatText("fishBg_%02d.qzp", bgId));
     rippleSprite =
         add(RippleSprite::createWithFile(picture, kMeshFactor, kDamping, kLargestOffset, kRippleRadius)).centered();
     if (rippleSprite) GameTools::scaleFullScreen(rippleSprite);

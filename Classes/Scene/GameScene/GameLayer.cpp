@@ -96,7 +96,7 @@ bool GameLayer::init() {
     // Once the last screen has left, because it drops every picture that is not in use.
     run([] { loadPopUpPictures(); });
 
-    if (TeachFlowManager::instance()->getIsOverTeach()) addAllFish();
+    if (isTutorialOver()) addAllFish();
     schedule(&GameLayer::handleMsg);
     schedule(&GameLayer::upBullet);
     schedule(&GameLayer::upAddWave);
@@ -136,7 +136,7 @@ void GameLayer::addScenery() {
     const int ground = global().curMap;
     const Occluders& scenery = Global::cullingArray[ground];
     const auto addPiece = [&](int index, int z) {
-        Sprite* piece = Pictures{"images/FishBg/"}.sprite(formatText("fishBg_%02d_%d.qzp", ground, index));
+        Sprite* piece = art::kScenery.sprite(formatText("fishBg_%02d_%d.qzp", ground, index));
         return gameNode->add(piece, z).at(scenery.points[index]).get();
     };
     for (int i = 0; i < scenery.count; ++i) occluders.emplace_back(addPiece(i, (scenery.count - i) * kOccluderZStep));
@@ -230,7 +230,7 @@ void GameLayer::showCoinsWon(const Message& message) {
     if (!isTotal) {
         GameMusic::playEffect(MUSIC_EFT_ID_COIN_ANIMATE);
         CoinManager::addCoin(gameNode, coins, {message.getX(), message.getY()});
-    } else if (coins >= kBigCatch * multiple && TeachFlowManager::instance()->getIsOverTeach()) {
+    } else if (coins >= kBigCatch * multiple && isTutorialOver()) {
         Node* popUp = ItemGetTipNode::createNode(ITEMGET_TIP_TYPE_HIGH_SCORE, coins);
         GameTools::scaleFitInScreen_Child(add(popUp).scale(0.8f).anchor(0.5f, 0.5f).centered());
     }

@@ -158,7 +158,7 @@ void GameLayer::resetFishSwimAc(bool pause) {
 }
 
 void GameLayer::upAddWave(float dt) {
-    if (!TeachFlowManager::instance()->getIsOverTeach()) return;
+    if (!isTutorialOver()) return;
     tickSpecialModes(dt);
 
     const Global& state = global();
@@ -215,7 +215,7 @@ void GameLayer::waveCome() {
     const Point middle = gameNode->center();
     gameNode->add(ParticleFactory::getBubbleWave(), kZWaveBubbles).at(middle.x, 50);
     if (!waveBanner) {
-        Sprite* picture = Pictures{"images/Scene/GameScene/"}.localised().sprite("waveCome.png");
+        Sprite* picture = art::kBattle.localised().sprite("waveCome.png");
         waveBanner = gameNode->add(picture, kZBanner).centered().named("waveBanner");
     }
     waveBanner->run(spawn(moveTo(1.5f, middle + Point(0, 70)), sequence(fadeIn(1.5f), delay(2), fadeOut(3))));

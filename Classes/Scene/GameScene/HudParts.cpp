@@ -5,13 +5,8 @@
 #include "Interface.h"
 #include "Scene/GameScene/SmallGame.h"
 #include "Scene/TeachScene/OptionalGuideManager.h"
-#include "Scene/TeachScene/TeachFlowManager.h"
 
 namespace tide7::hud {
-
-bool isTutorialOver() {
-    return TeachFlowManager::instance()->getIsOverTeach();
-}
 
 bool isSirenRunning() {
     return SmallGame::getInstance()->getGameMode() == GameMode_Siren;
@@ -50,7 +45,7 @@ Node* dialog(TIP_TYPE kind, int value, const std::string& text) {
 }
 
 DigitLabel* goldDigits(int number) {
-    return kNumbers.digits(toString(number), "num_gold.png", {14, 22});
+    return art::kNumbers.digits(toString(number), "num_gold.png", {14, 22});
 }
 
 std::string propPicture(propType_ type) {

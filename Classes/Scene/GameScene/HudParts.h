@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scene/TeachScene/TeachFlowManager.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/render/ProgressTimer.h"
 #include "util/GameMusic.h"
@@ -12,13 +13,7 @@
 // What the files of the HUD share.
 namespace tide7::hud {
 
-inline constexpr Pictures kArt{"images/Scene/GameScene/"};
-inline constexpr Pictures kShopArt{"images/Scene/ShopScene/"};
-inline constexpr Pictures kTaskArt{"images/Scene/TaskScene/"};
-inline constexpr Pictures kNumbers{"images/Number/"};
-inline constexpr Pictures kWords{"images/Word/", true};
-inline constexpr Pictures kButtons{"ui/res/common/"};
-inline constexpr Pictures kCurrencies{"ui/res/ShopScene/"};
+inline constexpr Pictures kArt = art::kBattle;
 
 // On the HUD itself, back to front.
 inline constexpr int kZTicker = -1;
@@ -28,7 +23,7 @@ inline constexpr int kZReward = 5;
 inline constexpr int kZBubbleProp = 10;
 inline constexpr int kZPropEffect = 1007;
 inline constexpr int kZSelection = 10000;
-inline constexpr int kZDialog = 20000;
+inline constexpr int kZDialog = TipLayer::kZ;
 inline constexpr int kZFightReward = 30000;
 
 inline constexpr Point kTextShadow{0, -2};
@@ -46,7 +41,6 @@ enum class Hint {
     NewFish = 9,
 };
 
-bool isTutorialOver();
 bool isSirenRunning();
 bool isLaserFull();
 bool hasNetwork();
@@ -67,7 +61,7 @@ Placed<T> fitted(Placed<T> node) {
 // A dialog that swallows touches.
 Node* dialog(TIP_TYPE kind, int value = -1, const std::string& text = "");
 DigitLabel* goldDigits(int number);
-// Below `kShopArt`.
+// Below `art::kShop`.
 std::string propPicture(propType_ type);
 // Puts the fill into the frame of a laser gauge.
 ProgressTimer* addGauge(Node* frame);

@@ -18,11 +18,8 @@ namespace {
 constexpr Pictures kItemArt{"images/Scene/TipScene/itemGet/"};
 constexpr Pictures kLevelArt{"images/Scene/TipScene/levelUp/"};
 constexpr Pictures kSirenArt{"images/Scene/TipScene/Siren/"};
-constexpr Pictures kShopArt{"images/Scene/ShopScene/"};
-constexpr Pictures kNumbers{"images/Number/"};
 
 constexpr float kTitleY = 330;
-constexpr Size kAmountGlyph{22, 28};
 // By kind.
 constexpr std::array<float, 9> kShowSeconds{4, 2, 3, 3, 2.5f, 2.5f, 4, 1.5f, 3};
 
@@ -131,13 +128,12 @@ void ItemGetTipNode::showItem(int code) {
     if (item < 1 || item > std::ssize(kItems)) return;
     Sprite* picture = inner_->add(kScenes.sprite(kItems[item - 1])).centered();
     if (item != kCoins) return;
-    picture->add(kNumbers.digits(toString(awardAmountOf(code)), "shop_coin_num.png", kAmountGlyph))
-        .at(picture->width() / 2 - 10, 0);
+    picture->add(coinDigits(awardAmountOf(code))).at(picture->width() / 2 - 10, 0);
 }
 
 void ItemGetTipNode::showCoins(int coins, float digitScale) {
     Sprite* board = inner_->add(kLevelArt.sprite("levelup_bg.png"), kZCoinBoard).centered();
-    board->add(kNumbers.digits(toString(coins), "get_gold_num.png", {32, 42}), kZOverPicture)
+    board->add(art::kNumbers.digits(toString(coins), "get_gold_num.png", {32, 42}), kZOverPicture)
         .anchor(0.5f, 0.5f)
         .at(226.5f, 90)
         .scale(digitScale);
@@ -146,8 +142,8 @@ void ItemGetTipNode::showCoins(int coins, float digitScale) {
 
 void ItemGetTipNode::showDiamonds(int diamonds) {
     addTitle(kItemArt, "get_challenge.png", kTitleY - 20);
-    Sprite* heap = inner_->add(kShopArt.sprite("money/diamond5.png")).centered();
-    heap->add(kNumbers.digits(toString(diamonds), "shop_diamond_num.png", kAmountGlyph), kZOverPicture)
+    Sprite* heap = inner_->add(art::kShop.sprite("money/diamond5.png")).centered();
+    heap->add(diamondDigits(diamonds), kZOverPicture)
         .anchor(0.5f, 0.5f)
         .at(heap->width() / 2, -kAmountGlyph.height / 2);
 }

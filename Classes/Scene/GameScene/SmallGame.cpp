@@ -133,7 +133,7 @@ void SmallGame::reset() {
 
 void SmallGame::showBanner(const char* picture) {
     Node* sea = battleLayer->gameNode;
-    Sprite* banner = Pictures{"images/Word/"}.localised().sprite(picture);
+    Sprite* banner = art::kWords.sprite(picture);
     const Point rest = sea->center() + Point(0, banner->height() / 2);
     sea->add(banner, GameLayer::kZBanner)
         .at(rest.x, -banner->height() / 2)

@@ -59,7 +59,7 @@ void TopLayer::buildNoticeButton() {
     if (notices == 0) {
         badge->add(plainLabel("!", 16, kYellow)).centered();
     } else {
-        badge->add(kNumbers.digits(toString(notices), "notice.png", {10, 14})).anchor(0.5f, 0.5f).centered(-1, 2);
+        badge->add(art::kNumbers.digits(toString(notices), "notice.png", {10, 14})).anchor(0.5f, 0.5f).centered(-1, 2);
     }
 }
 

@@ -96,20 +96,19 @@ void TopLayer::tickRental() {
 void TopLayer::showBuySpeCannon(CannonType_ kind) {
     // In front of the cannon's barrel.
     constexpr int kZOffer = 1002;
-    constexpr Pictures kSelectionArt{"images/Scene/TipSelectScene/"};
     constexpr Point kShadow{2, -2};
     if (kind != CannonType_SpeLightning) return;
 
-    const auto panel = bottomNode->add(kTaskArt.sprite("task_bg.png"), kZOffer).scale(0);
+    const auto panel = bottomNode->add(art::kTasks.sprite("task_bg.png"), kZOffer).scale(0);
     const float middle = panel->height() / 2;
     panel.at(bottomNode->width() / 2, bottomNode->height() + middle);
     panel.run(scaleTo(0.2f, 1), delay(9.6f), scaleTo(0.2f, 0), removeSelf());
     panel->add(outlinedLabel(dictText("hud_rentalOffer"), 20)).anchor(0.5f, 0).at(panel->width() / 2, panel->height());
-    panel->add(kSelectionArt.sprite("cannon/cannon_6.png")).scale(0.25f).anchor(0, 0.5f).at(20, middle);
+    panel->add(art::kSelection.sprite("cannon/cannon_6.png")).scale(0.25f).anchor(0, 0.5f).at(20, middle);
 
-    MenuItem* buy = kButtons.button("sButton_up.png", "sButton_down.png", calls<&TopLayer::buySpeCannon>(this));
+    MenuItem* buy = art::kCommon.button("sButton_up.png", "sButton_down.png", calls<&TopLayer::buySpeCannon>(this));
     addButton(panel, buy).anchor(1, 0.5f).at(panel->width() - 10, middle);
-    const auto diamond = buy->add(kCurrencies.sprite("diamond.png")).scale(0.5f).anchor(0, 0.5f);
+    const auto diamond = buy->add(diamondIcon()).scale(0.5f).anchor(0, 0.5f);
     diamond.at((buy->width() - diamond->width()) / 2, 2 + buy->height() / 2);
     diamond->add(Label::create(toString(kRentalDiamonds), {.size = 40, .shadow = kShadow}))
         .anchor(0, 0.5f)
@@ -144,7 +143,7 @@ void TopLayer::tickSeaGodTime(float dt) {
 }
 
 std::string TopLayer::getLuckyRemainTimer(int seconds) {
-    return formatText("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return GameTools::IntToHMS(seconds, 3);
 }
 
 void TopLayer::useLuckyCannonFunc() {
@@ -152,7 +151,7 @@ void TopLayer::useLuckyCannonFunc() {
     luckyCannonBox =
         headNode->add(Node::create({100, 50})).anchor(0.5f, 0.5f).at(headNode->width() + 20, headNode->height() / 2);
     const std::string file = formatText("cannon/cannon%03d.png", player().luckyCannonState);
-    Sprite* picture = luckyCannonBox->add(kShopArt.sprite(file)).centered().scale(0.2f);
+    Sprite* picture = luckyCannonBox->add(art::kShop.sprite(file)).centered().scale(0.2f);
     s_luckyRemainTimeLabelTTF = picture->add(outlinedLabel(getLuckyRemainTimer(player().luckyCannonTime), 24))
                                     .anchor(0, 0.5f)
                                     .at(picture->width() + 5, picture->height() / 2)

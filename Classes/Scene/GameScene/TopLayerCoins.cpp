@@ -161,7 +161,7 @@ void TopLayer::addCoinBySys(std::int64_t amount, bool quick) {
                      .at(btn_Coin->width() - 10, btn_Coin->height() / 2);
     reliefGainNode = gain;
     const auto plus = gain->add(kArt.sprite("+.png")).centered();
-    const auto digits = plus->add(kNumbers.digits(toString(amount), "showup_gold.png", {36, 47}))
+    const auto digits = plus->add(art::kNumbers.digits(toString(amount), "showup_gold.png", {36, 47}))
                             .anchor(0, 0.5f)
                             .at(plus->width() + 5, plus->height() / 2)
                             .scale(0.7f);

@@ -28,11 +28,12 @@ int boosted(int gain, Pet* pet, PetType type) {
 void TopLayer::buildExperienceBar() {
     constexpr int kZFill = -1;
     constexpr int kZLevel = 100;
-    Sprite* left = kArt.sprite("progressSide.png");
-    Sprite* right = kArt.sprite("progressSide.png")->flipX();
+    Sprite* expSideLeft = kArt.sprite("progressSide.png");
+    Sprite* expSideRight = kArt.sprite("progressSide.png")->flipX();
     expMiddle = progressCoverSprite->add(kArt.sprite("progressMiddle.png"), kZFill).anchor(0, 0).hidden();
-    expLeftBar = progressCoverSprite->add(ProgressTimer::createBar(left, {0, 0.5f}), kZFill).anchor(0, 0).at(2, 3);
-    expRightBar = progressCoverSprite->add(ProgressTimer::createBar(right, {1, 0.5f}), kZFill).anchor(1, 0);
+    expLeftBar =
+        progressCoverSprite->add(ProgressTimer::createBar(expSideLeft, {0, 0.5f}), kZFill).anchor(0, 0).at(2, 3);
+    expRightBar = progressCoverSprite->add(ProgressTimer::createBar(expSideRight, {1, 0.5f}), kZFill).anchor(1, 0);
     levelLabel = headNode->add(plainLabel("", 28, {60, 34, 2}), kZLevel).at(106, 53).scale(0.6f);
 }
 

@@ -23,7 +23,7 @@ bool isFreeSpinDue() {
 
 void TopLayer::buildFreeLotteryBadge() {
     constexpr int kZBadge = 10;
-    freeLotteryBadge = itemLottery->add(kWords.sprite("lunpan_free.png"), kZBadge)
+    freeLotteryBadge = itemLottery->add(art::kWords.sprite("lunpan_free.png"), kZBadge)
                            .at(itemLottery->width() - 22, itemLottery->height() - 15)
                            .visible(isFreeSpinDue());
 }

@@ -63,7 +63,7 @@ void TopLayer::addScoreAndTimeLabel(float seconds) {
     const auto board = matchNode->add(kArt.sprite("WFscoreBg.png")).anchor(0.5f, 1);
     board.at(middle, wfClockBg->y() - wfClockBg->height() / 2 - board->height() / 2);
     const std::string score = toString(std::max(0, player().dataValue.get()));
-    s_WFScoreLabelTTF = board->add(kNumbers.digits(score, "topLayer_WF_score.png", {20, 24}))
+    s_WFScoreLabelTTF = board->add(art::kNumbers.digits(score, "topLayer_WF_score.png", {20, 24}))
                             .anchor(0.5f, 0.5f)
                             .centered(10, 0)
                             .color(kClockInk);

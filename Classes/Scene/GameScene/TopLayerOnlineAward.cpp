@@ -38,7 +38,7 @@ void hintAbove(Hint hint, Node* word) {
 void TopLayer::buildOnlineAward() {
     constexpr int kZButton = 100;
     const Pictures words = kArt.localised();
-    onlineCoinIcon = onlineAwardBg->add(kCurrencies.sprite("coin.png"))
+    onlineCoinIcon = onlineAwardBg->add(art::kShopLayout.sprite("coin.png"))
                          .scale(0.6f)
                          .anchor(0, 0.5f)
                          .at(20, 3 + onlineAwardBg->height() / 2);

@@ -64,7 +64,7 @@ void TopLayer::playBaitAnimation() {
 void TopLayer::playClockAnimation() {
     constexpr std::uint8_t kGhostly = 90;
     const auto addClock = [this] {
-        return propEffectNode->add(kShopArt.sprite(propPicture(propType_Clock))).centered().opacity(0);
+        return propEffectNode->add(art::kShop.sprite(propPicture(propType_Clock))).centered().opacity(0);
     };
     const auto pulse = [] { return sequence(scaleTo(0.5f, 1.6f), scaleTo(0.5f, 1.4f)); };
     initPropNode();

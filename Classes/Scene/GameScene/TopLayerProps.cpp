@@ -80,11 +80,11 @@ void TopLayer::buildPropBar() {
 
         Sprite* cover = propNode->add(kArt.sprite("itemCover.png"), kZCover).at(middle);
         cover->add(kArt.sprite("propShadow.png"), kZCover).at(cover->width() - 20, 0);
-        *prop.countLabel = cover->add(kNumbers.digits("", "prop_num.png", {16, 21}), kZCount)
+        *prop.countLabel = cover->add(art::kNumbers.digits("", "prop_num.png", {16, 21}), kZCount)
                                .anchor(0.5f, 0.5f)
                                .at(cover->width() - 20, 0);
 
-        MenuItem* item = kShopArt.scalingButton(propPicture(prop.type), 0.8f, calls<&TopLayer::propFunc>(this));
+        MenuItem* item = art::kShop.scalingButton(propPicture(prop.type), 0.8f, calls<&TopLayer::propFunc>(this));
         propItem[slot] = place(item).at(middle).scale(prop.type == propType_Clock ? 0.35f : 0.4f).tag(prop.type);
         propNode->addChild(Menu::create(item), kZItem);
 
@@ -153,7 +153,7 @@ void TopLayer::startProp(propType_ type) {
     propClock->setVisible(true);
     reliefClock->setVisible(false);
     if (!propClockIcon) propClockIcon = propClock->add(Sprite::create()).at(20, propClock->height() / 2).scale(0.2f);
-    propClockIcon->setPicture(kShopArt.path(propPicture(type)));
+    propClockIcon->setPicture(art::kShop.path(propPicture(type)));
 }
 
 void TopLayer::startPropEffect(propType_ type) {

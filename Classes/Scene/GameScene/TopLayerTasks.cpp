@@ -112,7 +112,7 @@ void TopLayer::addTaskContent(Node* panel, bool summary) {
 
 Node* TopLayer::createTotalTaskNode() {
     const auto board = [](const char* file, Size size) {
-        return place(NineSlice::create(kTaskArt.path(file))).size(size);
+        return place(NineSlice::create(art::kTasks.path(file))).size(size);
     };
     Node* summary = Node::create({200, 110});
     const MenuCallback open{"totalTaskBtnCallBack", [] { TaskManager::instance()->totalTaskBtnCallBack(); }};

@@ -12,13 +12,14 @@ void TopLayer::createUnlcokCannonNode() {
     unlockCannonNode = offer;
     offer->add(back).centered();
     MenuItem* unlock =
-        kButtons.button("lButton_up.png", "lButton_down.png", calls<&TopLayer::btn_unlockCannonCallBack>(this));
-    addButton(offer, unlock).at(offer->width() / 2, 28)->add(kWords.sprite("unlock_connon_word.png")).centered();
+        art::kCommon.button("lButton_up.png", "lButton_down.png", calls<&TopLayer::btn_unlockCannonCallBack>(this));
+    addButton(offer, unlock).at(offer->width() / 2, 28)->add(art::kWords.sprite("unlock_connon_word.png")).centered();
 
     unlockCannonIcon = offer->add(Sprite::create());
     unlockCannonTitle = offer->add(Sprite::create());
-    unlockCannonAward =
-        offer->add(kNumbers.digits("", "unlock_connon_award_num.png", {14, 29})).anchor(0.5f, 0.5f).centered(30, 3);
+    unlockCannonAward = offer->add(art::kNumbers.digits("", "unlock_connon_award_num.png", {14, 29}))
+                            .anchor(0.5f, 0.5f)
+                            .centered(30, 3);
     unlockCannonPrice =
         offer->add(plainLabel("", 20, kBlack)).anchor(1, 0.5f).at(offer->width() - 10, offer->height() / 2 - 20);
     refreshUnockCannnonNode();

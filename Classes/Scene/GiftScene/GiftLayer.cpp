@@ -15,9 +15,6 @@ namespace tide7 {
 namespace {
 
 constexpr Pictures kPackPictures{"images/Scene/GiftScene/", true};
-constexpr Pictures kShopPictures{"images/Scene/ShopScene/"};
-constexpr Pictures kDigits{"images/Number/"};
-constexpr Size kAmountGlyph{22, 28};
 constexpr Color kCaptionColor{108, 248, 224};
 
 constexpr std::pair<GiftLayer::GiftType_, const char*> kPageNames[] = {
@@ -205,13 +202,12 @@ void GiftLayer::fillFirstPayPage() {
 void GiftLayer::fillYimaoPage() {
     const YimaoGoods& goods = yimaoGoods();
     const float middle = yimao9sp->height() / 2;
-    Node* coins = yimao9sp->add(kShopPictures.sprite("money/coin6.png")).at(120, middle);
-    coins->add(kDigits.digits(toString(goods.coins), "shop_coin_num.png", kAmountGlyph)).at(22, 0);
-    Node* diamonds = yimao9sp->add(kShopPictures.sprite("money/diamond6.png")).at(300, middle);
-    diamonds->add(kDigits.digits(toString(goods.diamonds), "shop_diamond_num.png", kAmountGlyph))
-        .at(diamonds->width() - 50, 0);
+    Node* coins = yimao9sp->add(art::kShop.sprite("money/coin6.png")).at(120, middle);
+    coins->add(coinDigits(goods.coins)).at(22, 0);
+    Node* diamonds = yimao9sp->add(art::kShop.sprite("money/diamond6.png")).at(300, middle);
+    diamonds->add(diamondDigits(goods.diamonds)).at(diamonds->width() - 50, 0);
     Node* item =
-        yimao9sp->add(kShopPictures.sprite(goods.item)).at(yimao9sp->width() - 120, middle).scale(goods.itemScale);
+        yimao9sp->add(art::kShop.sprite(goods.item)).at(yimao9sp->width() - 120, middle).scale(goods.itemScale);
     item->add(Label::create(byLanguage(goods.chineseCaption, goods.englishCaption),
                             {.size = 35, .color = kCaptionColor, .shadow = {0, -2}}))
         .at(item->width() / 2, -10);

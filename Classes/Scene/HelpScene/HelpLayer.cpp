@@ -40,7 +40,7 @@ void HelpLayer::layoutLoaded() {
     for (Node* node : std::initializer_list<Node*>{btn_back, btn_skip, pointNode})
         GameTools::scaleFitInScreen_Child(node);
 
-    btn_skip->add(Pictures{"images/Word/"}.localised().sprite("skip.png")).centered();
+    btn_skip->add(art::kWords.sprite("skip.png")).centered();
     btn_skip->setVisible(false);
     showPagePoint(0);
     buildPages();
@@ -54,7 +54,7 @@ void HelpLayer::buildPages() {
 
     for (int page = 0; page < kPages; ++page) {
         const char* ground = page < kPagesOnFirstGround ? "fishBg_02.qzp" : "fishBg_01.qzp";
-        for (Sprite* sheet : {Pictures{"images/FishBg/"}.sprite(ground),
+        for (Sprite* sheet : {art::kScenery.sprite(ground),
                               Pictures{"images/Scene/HelpScene/"}.localised().sprite(format("help_%d.png", page))}) {
             pages->add(sheet)
                 .scale(view.width / sheet->width(), view.height / sheet->height())

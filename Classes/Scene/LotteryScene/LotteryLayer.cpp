@@ -70,13 +70,13 @@ void LotteryLayer::layoutLoaded() {
 }
 
 void LotteryLayer::buildDoubleToggle() {
-    MenuItem* toggle = kArt.button("selectFrame.png", calls<&LotteryLayer::selFunc>(this));
-    const float middle = toggle->height() / 2;
-    Sprite* diamond = toggle->add(kArt.sprite("diamond.png"));
-    diamond->setPosition(toggle->width() - diamond->width(), middle);
-    tickSprite = toggle->add(Pictures{"images/Scene/SelectScene/"}.sprite("tick_select.png")).at(30, middle).hidden();
-    addButton(lunpanNode, toggle).anchor(1, 0.5f).at(lunpanNode->width() - 16, 75);
-    doubleMenu = place(toggle->parent()).tag(kTagDoubleToggle).visible(s_selDiamondType != SpinMode::Free);
+    MenuItem* doubleItem = kArt.button("selectFrame.png", calls<&LotteryLayer::selFunc>(this));
+    const float middle = doubleItem->height() / 2;
+    Sprite* diamond = doubleItem->add(kArt.sprite("diamond.png"));
+    diamond->setPosition(doubleItem->width() - diamond->width(), middle);
+    tickSprite = doubleItem->add(art::kMarks.sprite("tick_select.png")).at(30, middle).hidden();
+    addButton(lunpanNode, doubleItem).anchor(1, 0.5f).at(lunpanNode->width() - 16, 75);
+    doubleMenu = place(doubleItem->parent()).tag(kTagDoubleToggle).visible(s_selDiamondType != SpinMode::Free);
 }
 
 void LotteryLayer::buildRules() {
@@ -178,11 +178,11 @@ void LotteryLayer::addNumAnimation(AwardType kind, int amount) {
     Node* box = counters[kind].box;
     Node* holder =
         box->add(Node::create({60, 50}), kZNumAnimation).anchor(1, 0.5f).at(box->width() - 10, box->height() / 2);
-    Sprite* sign = holder->add(Pictures{"images/Scene/GameScene/"}.sprite(amount < 0 ? "-.png" : "+.png"))
+    Sprite* sign = holder->add(art::kBattle.sprite(amount < 0 ? "-.png" : "+.png"))
                        .centered()
                        .scale(0.65f)
                        .run(spawn(moveBy(1.5f, {0, 50}), sequence(delay(1), fadeOut(0.3f))));
-    sign->add(Pictures{"images/Number/"}.digits(toString(std::abs(amount)), "showup_gold.png", {36, 47}))
+    sign->add(art::kNumbers.digits(toString(std::abs(amount)), "showup_gold.png", {36, 47}))
         .anchor(0, 0.5f)
         .at(sign->width() + 5, sign->height() / 2)
         .scale(0.8f)

@@ -19,7 +19,6 @@ namespace tide7 {
 namespace {
 
 constexpr Pictures kWheel{"images/Scene/LotteryScene/lunpan/"};
-constexpr Pictures kNumbers{"images/Number/"};
 constexpr int kFreeSpinSeconds = 12 * 60 * 60;
 constexpr int kZInnerRing = 5;
 constexpr int kZCover = 10;
@@ -45,8 +44,8 @@ Sprite* LunpanNode::createPrizePicture(const WheelPrize& prize) {
 
 Node* LunpanNode::createMultiplier(int multiplier, float gap) {
     constexpr Size kGlyph{12, 14};
-    Sprite* times = kNumbers.sprite("x_lunpan.png");
-    DigitLabel* number = kNumbers.digits(toString(multiplier), "num_lunpan.png", kGlyph);
+    Sprite* times = art::kNumbers.sprite("x_lunpan.png");
+    DigitLabel* number = art::kNumbers.digits(toString(multiplier), "num_lunpan.png", kGlyph);
     Node* both = Node::create({times->width() + gap + number->width(), kGlyph.height});
     both->add(times).anchor(0, 0.5f).at(0, kGlyph.height / 2);
     both->add(number).anchor(1, 0.5f).at(both->width(), kGlyph.height / 2);

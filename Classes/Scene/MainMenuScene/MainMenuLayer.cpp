@@ -29,7 +29,6 @@ namespace tide7 {
 namespace {
 
 constexpr Pictures kMenu{"images/Scene/MainMenuScene/"};
-constexpr Pictures kService{"images/Scene/ServiceScene/"};
 constexpr int kTagSettings = 114;
 enum MenuZ { kZWater = -2, kZFish = -1 };
 
@@ -48,8 +47,8 @@ void openShop(ShopLayer::ShopCB_Page page) {
 
 // A face of the service button: the mascot, who turns about its foot, with its eyes.
 struct Mascot {
-    Sprite* body = kService.sprite("btn_Service.png");
-    Sprite* eyes = body->add(kService.sprite("eyes.png")).centered();
+    Sprite* body = art::kService.sprite("btn_Service.png");
+    Sprite* eyes = body->add(art::kService.sprite("eyes.png")).centered();
     Node* face = Node::create(body->size());
 
     Mascot() { face->add(body).anchor(0.5f, 0.2f).at(body->width() * 0.5f, body->height() * 0.2f); }
@@ -152,12 +151,12 @@ void MainMenuLayer::buildServiceButton() {
         .at(width() - item->width() * item->scale() / 2,
             (btn_weibo->height() + 20 + item->height() / 2) * GameTools::instance()->screenScaleY)
         .visible(offered);
-    item->add(kService.sprite("text_service.png")).at(item->width() / 2, 4);
+    item->add(art::kService.sprite("text_service.png")).at(item->width() / 2, 4);
 }
 
 void MainMenuLayer::buildAchieveBadge() {
     const auto pulse = [] { return forever(fadeOut(0.5f), fadeIn(0.5f)); };
-    achieveBadge = btn_Achieve->add(Pictures{"images/Scene/GameScene/"}.sprite("notice_bg.png"))
+    achieveBadge = btn_Achieve->add(art::kBattle.sprite("notice_bg.png"))
                        .at(btn_Achieve->width() - 30, btn_Achieve->height() - 20)
                        .scale(1.5f)
                        .hidden()

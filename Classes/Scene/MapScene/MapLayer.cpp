@@ -46,7 +46,7 @@ void addPrice(MenuItem* item, int diamonds) {
     Sprite* badge = item->add(Pictures{"images/Common/"}.sprite("price_bg.png"))
                         .at(item->width() / 2, item->height() / 4)
                         .tag(kTagPrice);
-    Sprite* icon = Pictures{"ui/res/ShopScene/"}.sprite("diamond.png");
+    Sprite* icon = diamondIcon();
     badge->add(icon).at(icon->width() / 2 - 10, icon->height() / 2);
     badge->add(plainLabel(toString(diamonds), 25)).centered();
 }

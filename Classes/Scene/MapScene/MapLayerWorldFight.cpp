@@ -58,7 +58,7 @@ void MapLayer::buildCorner() {
 }
 
 void MapLayer::initWF() {
-    if (!TeachFlowManager::instance()->getIsOverTeach() || cornerBg) return;
+    if (!isTutorialOver() || cornerBg) return;
     buildCorner();
 
     const std::string look = global().rankingClosed ? "challenge" : "againstWorld";

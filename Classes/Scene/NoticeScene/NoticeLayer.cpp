@@ -13,17 +13,11 @@ namespace tide7 {
 namespace {
 
 constexpr AdSlot kAdSlot{"ad11"};
-constexpr int kTagWord = 1;
 constexpr int kTagTick = 10;
 constexpr float kGap = 10;
 
-void dressTab(MenuItem* tab, const std::string& word, bool chosen) {
-    tab->setZ(chosen ? 2 : 1);
-    tab->setEnabled(!chosen);
-    tab->removeChildByTag(kTagWord);
-    tab->add(NoticeLayer::pictures.localised().sprite(word + (chosen ? "Down.png" : "Up.png")))
-        .centered()
-        .tag(kTagWord);
+void showTab(MenuItem* tab, const std::string& word, bool chosen) {
+    dressTab(tab, chosen, NoticeLayer::pictures.localised().sprite(word + (chosen ? "Down.png" : "Up.png")));
 }
 
 MenuItem* pageArrow(bool pointsRight, MenuCallback callback) {
@@ -32,8 +26,8 @@ MenuItem* pageArrow(bool pointsRight, MenuCallback callback) {
 }
 
 MenuItem* checkBox(MenuCallback callback) {
-    MenuItem* box = Pictures{"images/Scene/TipSelectScene/"}.scalingButton("checkbox.png", 0.9f, std::move(callback));
-    box->add(Pictures{"images/Scene/SelectScene/"}.sprite("tick_select.png")).centered().tag(kTagTick);
+    MenuItem* box = art::kSelection.scalingButton("checkbox.png", 0.9f, std::move(callback));
+    box->add(art::kMarks.sprite("tick_select.png")).centered().tag(kTagTick);
     return box;
 }
 
@@ -84,8 +78,8 @@ bool NoticeLayer::backPressed() {
 
 void NoticeLayer::showTab(Tab tab) {
     const bool notices = tab == Tab::Notices;
-    dressTab(btn_notice, "noticeWord", notices);
-    dressTab(btn_task, "dailyTaskWord", !notices);
+    showTab(btn_notice, "noticeWord", notices);
+    showTab(btn_task, "dailyTaskWord", !notices);
     if (noticeScrollView) noticeScrollView->setVisible(notices);
     if (noNoticeLabel) noNoticeLabel->setVisible(notices);
     noticeArrowMenu->setVisible(notices && noticeScrollView);
@@ -95,7 +89,7 @@ void NoticeLayer::showTab(Tab tab) {
 }
 
 void NoticeLayer::initDailyTaskPage(bool visible) {
-    const std::string word = Pictures{"images/Scene/AchievementScene/"}.localised().path("text_getReward.png");
+    const std::string word = art::kAchievements.localised().path("text_getReward.png");
     const MenuCallback claim = calls<&NoticeLayer::mf_getAwardedCallBack>(this);
     dailyScrollView = contentNode->add(createDailyTaskList(word, claim)).visible(visible);
 }
@@ -150,7 +144,7 @@ float NoticeLayer::fillNoticePage(Node* page, const NoticeDomain& notice) {
     };
 
     if (!notice.link.empty()) {
-        Sprite* word = tip::kWords.sprite("link_detail.png");
+        Sprite* word = art::kWords.sprite("link_detail.png");
         stack(addButton(page, tip::longButton(word, calls<&NoticeLayer::noticeLinkFunc>(this)), kPageButtonPriority));
     }
     top += kGap;

@@ -8,7 +8,6 @@ namespace tide7 {
 namespace {
 
 constexpr Pictures kPortraits{"images/Scene/ShopScene/pet/"};
-constexpr Pictures kNumbers{"images/Number/"};
 
 enum Tag {
     kTagComeOutMenu = 85,
@@ -59,7 +58,7 @@ void PetCard::addExpBar(float x) {
 void PetCard::addLevelBadge() {
     levelBadge = add(kPetPictures.sprite("lv_bg.png"), kZOverPet, kTagLevelBadge).anchor(0, 0).at(100, 110);
     levelBadge->add(kPetPictures.sprite("lv.png")).at(15, 30);
-    levelDigits = levelBadge->add(kNumbers.digits("", "num_pet.png", {20, 21}))
+    levelDigits = levelBadge->add(art::kNumbers.digits("", "num_pet.png", {20, 21}))
                       .anchor(0.5f, 0.5f)
                       .at(55, 30)
                       .tag(kTagLevelDigits);

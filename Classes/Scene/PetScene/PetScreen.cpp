@@ -13,7 +13,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kGroundPictures{"images/FishBg/"};
 constexpr Color kTitleGreen{164, 198, 106};
 constexpr int kScreenId = 5;
 
@@ -82,7 +81,7 @@ int PetScreen::firstRowToShow() {
 }
 
 void PetScreen::addBackground() {
-    Sprite* ground = kGroundPictures.sprite(formatText("fishBg_%02d.qzp", global().curMap));
+    Sprite* ground = art::kScenery.sprite(formatText("fishBg_%02d.qzp", global().curMap));
     GameTools::scaleFitOutScreen(add(ground, kZBehind).at(winSize().center()));
 }
 

@@ -15,9 +15,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kCurrencies{"ui/res/ShopScene/"};
-constexpr Pictures kShopPictures{"images/Scene/ShopScene/"};
-constexpr Pictures kWords{"images/Word/", true};
 constexpr Pictures kWheelPictures{"images/Scene/LotteryScene/", true};
 
 enum Tag { kTagFreeBadge = 105, kTagUsedUpWord = 106, kTagWord = 107 };
@@ -73,22 +70,21 @@ PetScreen::PriceRow PetScreen::addPriceRow(float y, Sprite* icon, std::string_vi
     const std::string up = kPetPictures.path("btn_up.png");
     MenuItem* button = MenuItem::create(up, kPetPictures.path("btn_down.png"), GraySprite::create(up), callback);
     row.button = addButton(row.node, button).anchor(0, 0.5f).at(plate->width() + 5, kRowSize.height / 2);
-    row.word = button->add(kWords.sprite(word)).centered().tag(kTagWord);
+    row.word = button->add(art::kWords.sprite(word)).centered().tag(kTagWord);
     return row;
 }
 
 void PetScreen::addPriceRows() {
-    diamondBuyRow = addPriceRow(kUpperRow, kCurrencies.sprite("diamond.png"), "buy.png",
-                                calls<&PetScreen::btn_diamondBuyCallBack>(this));
-    achieveBuyRow = addPriceRow(kLowerRow, place(kShopPictures.sprite("achieve_icon.png")).scale(0.7f), "exchange.png",
+    diamondBuyRow = addPriceRow(kUpperRow, diamondIcon(), "buy.png", calls<&PetScreen::btn_diamondBuyCallBack>(this));
+    achieveBuyRow = addPriceRow(kLowerRow, place(art::kShop.sprite("achieve_icon.png")).scale(0.7f), "exchange.png",
                                 calls<&PetScreen::btn_achieveBuyCallBack>(this));
-    diamondFeedRow = addPriceRow(kUpperRow, kCurrencies.sprite("diamond.png"), "feed.png",
-                                 calls<&PetScreen::btn_diamondFeedCallBack>(this));
-    coinFeedRow = addPriceRow(kLowerRow, kCurrencies.sprite("coin.png"), "feed.png",
+    diamondFeedRow =
+        addPriceRow(kUpperRow, diamondIcon(), "feed.png", calls<&PetScreen::btn_diamondFeedCallBack>(this));
+    coinFeedRow = addPriceRow(kLowerRow, art::kShopLayout.sprite("coin.png"), "feed.png",
                               calls<&PetScreen::btn_coinFeedCallBack>(this));
 
     MenuItem* feed = coinFeedRow.button;
-    usedUpWord = feed->add(GraySprite::create(kWords.path("feed.png"))).centered().tag(kTagUsedUpWord);
+    usedUpWord = feed->add(GraySprite::create(art::kWords.path("feed.png"))).centered().tag(kTagUsedUpWord);
     freeBadge = feed->add(kWheelPictures.sprite("lunpan/free_down.png")).centered().scale(0.55f).tag(kTagFreeBadge);
     showFeedStatus(feedStatus());
     updateButtonShow(petOfRow(curIndex));

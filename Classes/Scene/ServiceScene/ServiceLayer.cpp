@@ -9,7 +9,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kService{"images/Scene/ServiceScene/"};
 constexpr Color kShade{0, 0, 0, 180};
 constexpr Color kHighlight{255, 240, 0};
 constexpr int kTouchPriority = -178;
@@ -43,7 +42,7 @@ struct ContactRow {
 
 // Answers the bottom of the row's icon.
 float addRow(Node* frame, float above, const ContactRow& row) {
-    Sprite* icon = kService.sprite(row.icon);
+    Sprite* icon = art::kService.sprite(row.icon);
     const float y = below(above, icon).y;
     const auto startAt = [y](Node* part, float x) {
         place(part).anchor(0, 0.5f).at(x, y);
@@ -112,7 +111,7 @@ void ServiceLayer::buildPayNotice() {
 
 void ServiceLayer::addFrame(float height) {
     Node* holder = add(Node::create({GameTools::designSize.width, height})).anchor(0.5f, 0.5f).centered();
-    frame = holder->add(NineSlice::create(kService.path("bg.png"), {30, 30, 1, 1}), -1)
+    frame = holder->add(NineSlice::create(art::kService.path("bg.png"), {30, 30, 1, 1}), -1)
                 .size(kFrameWidth, height)
                 .centered();
     GameTools::scaleFitOutScreen(frame);
@@ -121,11 +120,11 @@ void ServiceLayer::addFrame(float height) {
 float ServiceLayer::addTitle(const std::string& text, float drop) {
     Label* title = shadowed(text, 30);
     frame->add(title).anchor(0, 0.5f).at(40, frame->height() - title->height() - drop);
-    return bottomOf(frame->add(kService.sprite("line.png")).at(kFrameWidth / 2, bottomOf(title) - kGap));
+    return bottomOf(frame->add(art::kService.sprite("line.png")).at(kFrameWidth / 2, bottomOf(title) - kGap));
 }
 
 Node* ServiceLayer::addLine(float above) {
-    Sprite* line = kService.sprite("line.png");
+    Sprite* line = art::kService.sprite("line.png");
     return frame->add(line).at(below(above, line));
 }
 
@@ -142,7 +141,7 @@ float ServiceLayer::addContactRows(float above) {
 }
 
 void ServiceLayer::addOkButton(float above) {
-    MenuItem* ok = kService.localised().button("btn_ok.png", calls<&ServiceLayer::okCallBack>(this));
+    MenuItem* ok = art::kService.localised().button("btn_ok.png", calls<&ServiceLayer::okCallBack>(this));
     addButton(frame, ok, kMenuPriority).at(below(above, ok));
 }
 

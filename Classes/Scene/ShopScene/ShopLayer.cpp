@@ -16,11 +16,8 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kPictures{"images/Scene/ShopScene/"};
-constexpr Pictures kLayoutPictures{"ui/res/ShopScene/"};
 constexpr int kTagTabLight = 997;
 constexpr int kZTicker = -1;
-constexpr int kZGift = 10000;
 
 struct Tab {
     ShopLayer::ShopCB_Page page;
@@ -89,7 +86,7 @@ void ShopLayer::layoutLoaded() {
     for (Node* node : fittedNodes) GameTools::scaleFitInScreen_Child(node);
     btn_contact->setVisible(offersContact());
     text_problem->setVisible(offersContact());
-    pageSprite->setPicture(kPictures.localised().path("sp_shop.png"));
+    pageSprite->setPicture(art::kShop.localised().path("sp_shop.png"));
 
     totalAchievePoint = AchieveManager::instance()->getTotalCompleteAchievePoint();
     showBalances();
@@ -113,9 +110,9 @@ void ShopLayer::setUpTabs() {
 
     for (const Tab& tab : kTabs) {
         Node* button = pages[sheetOf(tab.page)].tab;
-        button->add(kLayoutPictures.sprite("button_down.png")).anchor(0, 0).tag(kTagTabLight).hidden();
+        button->add(art::kShopLayout.sprite("button_down.png")).anchor(0, 0).tag(kTagTabLight).hidden();
         if (!tab.word) continue;
-        button->add(kPictures.sprite(formatText("word/%s/text_shop%02d.png", byLanguage("cn", "en"), *tab.word)))
+        button->add(art::kShop.sprite(formatText("word/%s/text_shop%02d.png", byLanguage("cn", "en"), *tab.word)))
             .centered();
     }
     pages[ShopSheet_Cannon].tab->setVisible(global().centiliShow || global().isChannel({"pelora_dz", "pelora"}));
@@ -134,7 +131,7 @@ void ShopLayer::offerGift() {
     auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
     if (!dialog) return;
     dialog->setGiftType(*page);
-    addChild(dialog, kZGift, kTagGiftDialog);
+    addChild(dialog, kZGiftDialog, kTagGiftDialog);
 }
 
 void ShopLayer::setShowPage(ShopCB_Page page) {

@@ -13,9 +13,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kBadges{"images/Word/", true};
-constexpr Pictures kFrames{"ui/res/common/"};
-
 constexpr Size kPageSize{710, 455};
 constexpr float kGoodsBottom = 115;
 constexpr float kOnePriceWidth = 202;
@@ -88,7 +85,7 @@ Node* selectButtonOf(const Node* shelf, const shopDomain& row) {
 }
 
 Placed<Sprite> addBadge(Node* button, const char* picture, float left, float belowTop) {
-    return button->add(kBadges.sprite(picture), kZBadge).anchor(0, 1).at(left, button->height() - belowTop);
+    return button->add(art::kWords.sprite(picture), kZBadge).anchor(0, 1).at(left, button->height() - belowTop);
 }
 
 // `slot` counts the page's places as a `PackOrder` does.
@@ -168,7 +165,7 @@ Node* ShopLayer::addGoodsShelf(Node* container, const shopDomain& row) {
 }
 
 Node* ShopLayer::getDescBox(float width, float height) {
-    return place(NineSlice::create(kFrames.path("9InfoBox.png"), Rect({64, 16}, {1, 106}))).size(width, height);
+    return place(NineSlice::create(art::kCommon.path("9InfoBox.png"), Rect({64, 16}, {1, 106}))).size(width, height);
 }
 
 void ShopLayer::markItem(ShopSheet kind, Node* selectButton) {

@@ -10,12 +10,6 @@
 namespace tide7 {
 namespace {
 
-constexpr Pictures kPictures{"images/Scene/ShopScene/"};
-constexpr Pictures kCurrencyIcons{"ui/res/ShopScene/"};
-constexpr Pictures kButtonFaces{"ui/res/common/"};
-constexpr Pictures kDigits{"images/Number/"};
-constexpr Pictures kUnitWords{"images/Word/", true};
-
 constexpr int kZBubbleShadow = -2;
 constexpr int kZBehind = -1;
 constexpr int kZMenu = 1;
@@ -45,22 +39,22 @@ Node* fitted(Node* node) {
 // An end piece, its mirror image and, where they do not meet, a stretched middle.
 Node* addShelf(Node* container, const char* endPiece, float width = 0) {
     Node* shelf = container->add(Node::create());
-    const Node* end = shelf->add(kPictures.sprite(endPiece)).anchor(0, 0);
+    const Node* end = shelf->add(art::kShop.sprite(endPiece)).anchor(0, 0);
     shelf->setSize({std::max(width, 2 * end->width()), end->height()});
     if (const float gap = shelf->width() - 2 * end->width(); gap > 0) {
-        shelf->add(kPictures.sprite("shelf_single_middle.png")).anchor(0, 0).at(end->width(), 0).scale(gap, 1);
+        shelf->add(art::kShop.sprite("shelf_single_middle.png")).anchor(0, 0).at(end->width(), 0).scale(gap, 1);
     }
-    shelf->add(kPictures.sprite(endPiece)->flipX()).anchor(1, 0).at(shelf->width(), 0);
+    shelf->add(art::kShop.sprite(endPiece)->flipX()).anchor(1, 0).at(shelf->width(), 0);
     return shelf;
 }
 
 void addShadow(Node* thing, float height, int z) {
-    thing->add(kPictures.sprite("shadow.png"), z).at(thing->width() / 2, height);
+    thing->add(art::kShop.sprite("shadow.png"), z).at(thing->width() / 2, height);
 }
 
 Node* addItemPicture(Node* shelf, const shopDomain& row, float height, float shadowHeight) {
     const bool hasWords = row.kind == ShopSheet_Prop && row.value == kSuperPack;
-    Node* picture = fitted(shelf->add(kPictures.localised(hasWords).sprite(row.image), kZPicture)
+    Node* picture = fitted(shelf->add(art::kShop.localised(hasWords).sprite(row.image), kZPicture)
                                .anchor(0.5f, 0)
                                .at(shelf->width() / 2, height));
     addShadow(picture, shadowHeight, kZBehind);
@@ -68,22 +62,21 @@ Node* addItemPicture(Node* shelf, const shopDomain& row, float height, float sha
 }
 
 void fillBubble(Node* bubble, const shopDomain& row) {
-    bubble->add(kPictures.sprite(row.image), kZBehind).centered();
+    bubble->add(art::kShop.sprite(row.image), kZBehind).centered();
     if (!row.wordImage.empty()) {
-        bubble->add(kPictures.sprite(byLanguage("word/cn/", "word/en/") + row.wordImage), kZPicture).centered();
+        bubble->add(art::kShop.sprite(byLanguage("word/cn/", "word/en/") + row.wordImage), kZPicture).centered();
     }
     addShadow(bubble, 5, kZBubbleShadow);
 }
 
 void addAmount(Node* picture, const shopDomain& pack) {
     const bool isCoins = pack.kind == ShopSheet_Coin;
-    const char* strip = isCoins ? "shop_coin_num.png" : "shop_diamond_num.png";
-    Node* digits = picture->add(kDigits.digits(toString(pack.count), strip, {22, 28}))
+    Node* digits = picture->add(isCoins ? coinDigits(pack.count) : diamondDigits(pack.count))
                        .anchor(0.5f, 0)
                        .at(picture->width() / 2 + 20, 0);
     if (!isChinese() && global().channel != "qv") return;
 
-    const Node* word = picture->add(kUnitWords.sprite(isCoins ? "coin_word.png" : "diamond_word.png"))
+    const Node* word = picture->add(art::kWords.sprite(isCoins ? "coin_word.png" : "diamond_word.png"))
                            .anchor(0.5f, 0)
                            .at((picture->width() + digits->width()) / 2, 0);
     digits->setX((picture->width() - word->width()) / 2);
@@ -100,11 +93,11 @@ std::string currencySign() {
 }
 
 void addCurrencyIcon(Node* button, const char* picture) {
-    button->add(kCurrencyIcons.sprite(picture)).anchor(0.5f, 0).at(40, 5);
+    button->add(art::kShopLayout.sprite(picture)).anchor(0.5f, 0).at(40, 5);
 }
 
 void addPriceDigits(Node* button, int price) {
-    button->add(kDigits.digits(toString(price), "shop_num.png", {12, 20})).at(60, 20);
+    button->add(art::kNumbers.digits(toString(price), "shop_num.png", {12, 20})).at(60, 20);
 }
 
 void lockUntilLevel(MenuItem* button, int level) {
@@ -182,14 +175,14 @@ void ShopLayer::addPackPrices(Node* shelf, const shopDomain& row, float height) 
 
 Placed<MenuItem> ShopLayer::addSelectButton(Node* shelf, const shopDomain& row, const char* normal,
                                             const char* selected) {
-    MenuItem* button = kPictures.button(normal, selected, calls<&ShopLayer::shopFunc>(this));
-    button->add(kPictures.sprite(selected), kZMark, kTagSelectMark).anchor(0, 0).hidden();
+    MenuItem* button = art::kShop.button(normal, selected, calls<&ShopLayer::shopFunc>(this));
+    button->add(art::kShop.sprite(selected), kZMark, kTagSelectMark).anchor(0, 0).hidden();
     return shelf->childByTag(kTagSelectMenu)->add(button).anchor(0.5f, 0).tag(ShelfTag::of(row, ShelfAction::Select));
 }
 
 void ShopLayer::addBuyButton(Node* shelf, const shopDomain& row, ShelfAction buy, float height) {
-    const std::string face = kButtonFaces.path("lButton_up.png");
-    MenuItem* button = MenuItem::create(face, kButtonFaces.path("lButton_down.png"), GraySprite::create(face),
+    const std::string face = art::kCommon.path("lButton_up.png");
+    MenuItem* button = MenuItem::create(face, art::kCommon.path("lButton_down.png"), GraySprite::create(face),
                                         calls<&ShopLayer::shopFunc>(this));
     fitted(shelf->childByTag(kTagBuyMenu)
                ->add(button)
@@ -209,7 +202,7 @@ void ShopLayer::addObjectByTag(MenuItem* button, int tag, const shopDomain& row)
             addCurrencyIcon(button, "diamond.png");
             return addPriceDigits(button, row.diamondPrice);
         case ShelfAction::AchievePoints:
-            button->add(kPictures.sprite("achieve_icon.png")).anchor(0.5f, 0).at(40, 10).scale(0.7f);
+            button->add(art::kShop.sprite("achieve_icon.png")).anchor(0.5f, 0).at(40, 10).scale(0.7f);
             return addPriceDigits(button, row.achievePrice);
         case ShelfAction::Money: button->add(getNowPriceNode(row)).anchor(0.5f, 0.5f).scale(0.8f).centered(); return;
         case ShelfAction::Select: return;
@@ -231,7 +224,7 @@ Node* ShopLayer::getOriginalPriceNode(const shopDomain& row, Point crossOffset) 
     const Point joint(0.6f * node->width(), kPriceHeight / 2);
     node->add(currency).anchor(0, 0.5f).at(joint);
     node->add(price).anchor(1, 0.5f).at(joint);
-    node->add(kPictures.sprite("money/cross.png")).scale(0.9f).centered(crossOffset.x, crossOffset.y + 2);
+    node->add(art::kShop.sprite("money/cross.png")).scale(0.9f).centered(crossOffset.x, crossOffset.y + 2);
     node->setVisible(row.isOpen && isChinese() && !global().isChannel({"pelora", "vx-pelora", "vexaro"}));
     return node;
 }

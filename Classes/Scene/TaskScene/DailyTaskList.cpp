@@ -11,14 +11,12 @@ namespace tide7 {
 namespace {
 
 constexpr Pictures kNotice{"images/Scene/NoticeScene/"};
-constexpr Pictures kAchievement{"images/Scene/AchievementScene/"};
-constexpr Pictures kCurrencies{"ui/res/ShopScene/"};
 constexpr int kListPriority = -998;
 constexpr int kClaimPriority = -999;
 
 Node* createProgressBar(const DailyTaskDomain& task) {
-    Sprite* track = kAchievement.sprite("prograssBg.png");
-    ProgressTimer* bar = track->add(ProgressTimer::createBar(kAchievement.sprite("prograss.png")))
+    Sprite* track = art::kAchievements.sprite("prograssBg.png");
+    ProgressTimer* bar = track->add(ProgressTimer::createBar(art::kAchievements.sprite("prograss.png")))
                              .anchor(0, 0.5f)
                              .at(0, track->height() / 2);
     bar->setPercentage(100.0f * static_cast<float>(task.progress) / static_cast<float>(task.goal));
@@ -27,7 +25,7 @@ Node* createProgressBar(const DailyTaskDomain& task) {
 }
 
 Node* createAward(const DailyTaskDomain& task) {
-    Sprite* icon = kCurrencies.sprite(task.awardType == AwardType_Coin ? "coin.png" : "diamond.png");
+    Sprite* icon = art::kShopLayout.sprite(task.awardType == AwardType_Coin ? "coin.png" : "diamond.png");
     icon->add(tip::amountDigits(task.awardCount)).anchor(0, 0.5f).centered(0, -10).scale(0.8f);
     return icon;
 }
@@ -47,7 +45,7 @@ Node* createCard(const DailyTaskDomain& task, const std::string& claimWord, cons
             break;
         }
         case DisplayState::Claimed:
-            card->add(kAchievement.localised().sprite("text_getAlready.png")).at(width / 2, height / 3);
+            card->add(art::kAchievements.localised().sprite("text_getAlready.png")).at(width / 2, height / 3);
             break;
     }
     card->add(wrappedLabel(task.description, 20, {190, 0}, Align::Center)).at(width * 0.36f, height * 2 / 3);

@@ -207,7 +207,7 @@ std::string DailyTaskManager::getDTaskCurrent(int progress, int goal, DailyTaskT
 
 Sprite* DailyTaskManager::getDTaskImagePath(const DailyTaskDomain* task) {
     if (countsFish(task->type)) return Sprite::createWithFrameName(task->image);
-    return Pictures{"images/Scene/TaskScene/"}.localised().sprite(task->image);
+    return art::kTasks.localised().sprite(task->image);
 }
 
 void DailyTaskManager::setTodayDTaskDisplayType() {

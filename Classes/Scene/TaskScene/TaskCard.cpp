@@ -17,7 +17,7 @@ MenuCallback settles(std::string_view name, void (*handler)(Node*, MenuItem*), N
 }
 
 MenuItem* createPricedButton(std::string_view word, int price, const MenuCallback& callback) {
-    MenuItem* button = longButton(kWords.sprite(word), callback);
+    MenuItem* button = longButton(art::kWords.sprite(word), callback);
     addDiamondPrice(button, price);
     return button;
 }
@@ -25,19 +25,19 @@ MenuItem* createPricedButton(std::string_view word, int price, const MenuCallbac
 }  // namespace
 
 void addTaskHeading(Node* card, const TaskCardHeading& heading, std::string_view description) {
-    card->add(kWords.sprite(heading.title)).anchor(0.5f, 1).at(card->width() / 2, card->height() - 18);
+    card->add(art::kWords.sprite(heading.title)).anchor(0.5f, 1).at(card->width() / 2, card->height() - 18);
     Sprite* word =
-        card->add(kWords.sprite("task_content.png")).anchor(0, 1).centered(byLanguage(-180, -245), heading.height);
+        card->add(art::kWords.sprite("task_content.png")).anchor(0, 1).centered(byLanguage(-180, -245), heading.height);
     card->add(wrappedLabel(description, 27, {byLanguage(heading.chineseWidth, 370), 66}))
         .anchor(0, 1)
         .at(word->position() + Point(word->width() + 3, 6));
-    card->add(kWords.sprite("task_award.png")).anchor(0, 1).centered(byLanguage(-180, -240), 20);
+    card->add(art::kWords.sprite("task_award.png")).anchor(0, 1).centered(byLanguage(-180, -240), 20);
 }
 
 Sprite* showcase(Sprite* icon) {
     if (!icon) return nullptr;
     addShadow(icon);
-    icon->add(kTaskPictures.sprite("award_light.png"), kZLight)
+    icon->add(art::kTasks.sprite("award_light.png"), kZLight)
         .centered(3, 0)
         .run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.6f, 0.95f)));
     return icon;
@@ -52,7 +52,7 @@ void addTimedTaskAward(Node* card, int code) {
     const AwardType kind = awardKindOf(code);
     const int amount = awardAmountOf(code);
     if (kind == AwardType_Coin) {
-        card->add(awardIcon(kGoods.sprite("money/coin6.png"), amount, -10)).centered(-8, -35).scale(0.8f);
+        card->add(awardIcon(art::kShop.sprite("money/coin6.png"), amount, -10)).centered(-8, -35).scale(0.8f);
     } else if (kind >= AwardType_Conch && kind <= AwardType_SeaHorse) {
         card->add(awardIcon(propIcon(kind), amount)).centered(0, -40).scale(0.7f);
     }
@@ -66,7 +66,7 @@ MenuItem* createResetButton(Node* owner) {
 MenuItem* createCompleteNowButton(Node* owner, int code) {
     const MenuCallback complete = settles("taskCompleteImmed", TipLayer::taskCompleteImmed, owner);
     MenuItem* button = place(longButton(nullptr, complete)).tag(code);
-    button->add(kWords.sprite("complete_task.png")).centered(20, 0);
+    button->add(art::kWords.sprite("complete_task.png")).centered(20, 0);
     addDiamondPrice(button, kCompleteNowDiamonds);
     return button;
 }

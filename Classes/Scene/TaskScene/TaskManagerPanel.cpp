@@ -37,16 +37,16 @@ Label* panelLabel(int tag) {
 }
 
 Placed<Sprite> addBackground(Node* panel) {
-    return panel->add(kTaskPictures.sprite("task_bg.png")).anchor(0, 0.5f).at(0, kPanelSize.height / 2);
+    return panel->add(art::kTasks.sprite("task_bg.png")).anchor(0, 0.5f).at(0, kPanelSize.height / 2);
 }
 
 Placed<Sprite> addLight(Node* background) {
-    return background->add(kTaskPictures.sprite("task_light.png")).centered().opacity(0);
+    return background->add(art::kTasks.sprite("task_light.png")).centered().opacity(0);
 }
 
 void addBlinkingWord(Node* background, std::string_view word) {
     addLight(background).run(forever(fadeOut(kBlinkSeconds), fadeIn(kBlinkSeconds)));
-    background->add(kTaskPictures.localised().sprite(word)).centered();
+    background->add(art::kTasks.localised().sprite(word)).centered();
 }
 
 void fillRunningPanel(Node* background, const TaskDomain& task) {
@@ -81,7 +81,7 @@ Node* TaskManager::getSimpleDesc() {
     const MenuCallback showTip = calls<&TaskManager::taskingShowAwardCallBack>(this);
     switch (curTask.status) {
         case TaskStatus_New: {
-            MenuItem* offer = kTaskPictures.button("task_bg.png", calls<&TaskManager::taskBtnCallBack>(this));
+            MenuItem* offer = art::kTasks.button("task_bg.png", calls<&TaskManager::taskBtnCallBack>(this));
             addButton(panel, offer).anchor(0, 0.5f).at(0, kPanelSize.height / 2).tag(TaskStatus_New);
             addBlinkingWord(offer, "word_new.png");
             break;
@@ -108,7 +108,7 @@ Node* TaskManager::getSimpleDesc() {
 }
 
 std::string TaskManager::getFishNumStr(int progress, int required, TaskType kind) {
-    const std::string count = format("%02d/%02d", progress, required);
+    std::string count = format("%02d/%02d", progress, required);
     if (!isChinese()) return count;
     switch (kind) {
         case TaskType_KeepFire: return count + "秒";

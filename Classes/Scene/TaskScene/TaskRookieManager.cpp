@@ -19,7 +19,6 @@ namespace {
 constexpr int kNoLimit = TaskState::kNoLimit;
 constexpr int kSirenTask = 1;
 constexpr int kLastOfChain = 3;
-constexpr int kNextDayTask = 4;
 constexpr int kTagPanelButton = 1;
 constexpr int kTagTaskLabel = 204;
 constexpr int kTagMorrowLabel = 206;
@@ -47,13 +46,13 @@ const RookieRow taskRookieData[] = {
 };
 
 bool chainRuns() {
-    return TeachFlowManager::instance()->getIsOverTeach() && global().rookieDone != 1;
+    return isTutorialOver() && global().rookieDone != 1;
 }
 
 Node* createPanel(int id, const MenuCallback& onTap, std::string_view text, int labelTag) {
     // The HUD measures a panel even when no task is held.
-    const RookieRow& row = taskRookieData[std::clamp(id, kSirenTask, kNextDayTask) - 1];
-    Sprite* panel = kTaskPictures.localised().sprite(row.picture);
+    const RookieRow& row = taskRookieData[std::clamp(id, kSirenTask, TaskRookieManager::kNextDayTask) - 1];
+    Sprite* panel = art::kTasks.localised().sprite(row.picture);
     const auto [width, height] = panel->size();
     const float radius = width / 2 - 10;
     const _orbTuoyuanConfig orbit{{width / 2, height / 2 - 7}, radius * std::sqrt(2.0f), radius};

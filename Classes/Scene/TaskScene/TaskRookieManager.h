@@ -12,6 +12,8 @@ class Node;
 // The novice's chain of tasks, and the task that brings them back the next day.
 class TaskRookieManager : public Singleton<TaskRookieManager> {
 public:
+    static constexpr int kNextDayTask = 4;
+
     void load();
     // Completes the restored task from its record.
     void readCurTask();

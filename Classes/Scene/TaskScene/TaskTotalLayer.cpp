@@ -16,18 +16,13 @@ namespace tide7 {
 namespace {
 
 constexpr Pictures kNoticeWords = Pictures{"images/Scene/NoticeScene/"}.localised();
-constexpr Pictures kTabs{"images/Scene/TipSelectScene/"};
 constexpr Size kPageSize{700, 375};
 constexpr float kMiddle = kPageSize.width / 2;
-constexpr int kTagTabWord = 1;
 
-void dressTab(MenuItem* tab, bool selected, Sprite* word) {
-    const std::string face = kTabs.path(selected ? "btn_down.png" : "btn_up.png");
+void showTab(MenuItem* tab, bool selected, Sprite* word) {
+    const std::string face = art::kSelection.path(selected ? "btn_down.png" : "btn_up.png");
     tab->setFaces(face, face, face);
-    tab->setZ(selected ? 2 : 1);
-    tab->setEnabled(!selected);
-    tab->removeChildByTag(kTagTabWord);
-    tab->add(word).centered().tag(kTagTabWord);
+    dressTab(tab, selected, word);
 }
 
 Label* addBalance(Node* box) {
@@ -64,9 +59,8 @@ void TaskTotalLayer::layoutLoaded() {
 
 void TaskTotalLayer::showTab(Tab tab) {
     const bool normal = tab == Tab::Normal;
-    dressTab(btn_normalTask, normal,
-             kTaskPictures.localised().sprite(normal ? "normalTaskDown.png" : "normalTaskUp.png"));
-    dressTab(btn_dailyTask, !normal, kNoticeWords.sprite(normal ? "dailyTaskWordUp.png" : "dailyTaskWordDown.png"));
+    showTab(btn_normalTask, normal, art::kTasks.localised().sprite(normal ? "normalTaskDown.png" : "normalTaskUp.png"));
+    showTab(btn_dailyTask, !normal, kNoticeWords.sprite(normal ? "dailyTaskWordUp.png" : "dailyTaskWordDown.png"));
     normalTaskPage->setVisible(normal);
     dailyTaskView->setVisible(!normal);
 }
@@ -112,7 +106,7 @@ void TaskTotalLayer::initDailyTaskPage(bool visible) {
     if (dailyTaskView) dailyTaskView->removeFromParent();
     const MenuCallback claim = calls<&TaskTotalLayer::mf_getAwardedCallBack>(this);
     dailyTaskView =
-        contentNode->add(createDailyTaskList(tip::kWords.path("get_award.png"), claim)).visible(visible).get();
+        contentNode->add(createDailyTaskList(art::kWords.path("get_award.png"), claim)).visible(visible).get();
 }
 
 void TaskTotalLayer::mf_getAwardedCallBack(MenuItem* sender) {

@@ -5,7 +5,6 @@
 // What the HUD's panels of the timed task and of the novice's tasks share.
 namespace tide7 {
 
-inline constexpr Pictures kTaskPictures{"images/Scene/TaskScene/"};
 // From here on a task's clock flashes.
 inline constexpr int kHurrySeconds = 30;
 

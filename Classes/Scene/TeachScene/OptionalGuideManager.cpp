@@ -72,7 +72,7 @@ bool OptionalGuideManager::isTipComplete(int id) const {
 OptionalGuide* OptionalGuideManager::createDialogById(int id, float scale) {
     const OptionalGuideDomain* guide = getGuideByID(id);
     if (!guide || isTipComplete(id) || global().launchCount < guide->minLaunch) return nullptr;
-    if (!TeachFlowManager::instance()->getIsOverTeach() || global().worldFight || isShowing()) return nullptr;
+    if (!isTutorialOver() || global().worldFight || isShowing()) return nullptr;
 
     completeTipIds.push_back(id);
     saveCompleteTipId();

@@ -60,9 +60,9 @@ void TeachFlowManager::startTeach() {
 }
 
 void TeachFlowManager::addProps(TopLayer& hud) {
-    MenuItem* skip = Pictures{"ui/res/common/"}.button("button_up.png", "button_down.png",
-                                                       calls<&TeachFlowManager::btn_skipCallBack>(this));
-    skip->add(Pictures{"images/Word/"}.localised().sprite("skip_teach.png")).centered();
+    MenuItem* skip =
+        art::kCommon.button("button_up.png", "button_down.png", calls<&TeachFlowManager::btn_skipCallBack>(this));
+    skip->add(art::kWords.sprite("skip_teach.png")).centered();
     addButton(&hud, skip, kSkipPriority).anchor(0.5f, 1).at(winSize().width * 0.5f, winSize().height * 0.98f);
     GameTools::scaleFitInScreen(skip);
     const bool hasLessons = nextTeachStep != kTeachStep_Start && nextTeachStep != kTeachStep_NoviceGift;

@@ -97,4 +97,8 @@ private:
     WeakPtr<QZMaskLayer> maskLayer;
 };
 
+inline bool isTutorialOver() {
+    return TeachFlowManager::instance()->getIsOverTeach() != 0;
+}
+
 }  // namespace tide7

@@ -95,10 +95,10 @@ void TipLayer::btn_okCallBack() {
 void TipLayer::addFrame() {
     container_ = add(Node::create(GameTools::designSize), kZContainer).anchor(0.5f, 0.5f).centered();
     GameTools::scaleFitInScreen(container_);
-    frame_ = container_->add(NineSlice::create(kCommon.path("9Box.png"), {66, 66, 1, 1})).centered();
-    topOrnament_ = frame_->add(kCommon.sprite("decorate_up.png")).anchor(0.5f, 0);
-    bottomOrnament_ = frame_->add(kCommon.sprite("decorate_down.png")).anchor(0.5f, 1);
-    closeButton_ = kCommon.button("close_up.png", "close_down.png", calls<&TipLayer::btn_closeCallBack>(this));
+    frame_ = container_->add(NineSlice::create(art::kCommon.path("9Box.png"), {66, 66, 1, 1})).centered();
+    topOrnament_ = frame_->add(art::kCommon.sprite("decorate_up.png")).anchor(0.5f, 0);
+    bottomOrnament_ = frame_->add(art::kCommon.sprite("decorate_down.png")).anchor(0.5f, 1);
+    closeButton_ = art::kCommon.button("close_up.png", "close_down.png", calls<&TipLayer::btn_closeCallBack>(this));
     okButton_ = longButton(nullptr, calls<&TipLayer::btn_okCallBack>(this));
     frame_->add(Menu::create({closeButton_, okButton_}), kZButtons);
     setSize(500, 400);

@@ -18,7 +18,6 @@ using namespace tip;
 namespace {
 
 constexpr int kNewVersionDiamonds = 10;
-constexpr int kLastRemedyDay = 5;
 
 struct MissedDays {
     std::map<AwardType, int> amounts;
@@ -39,12 +38,12 @@ MissedDays sumMissedDays() {
 
 Node* remedyIcon(AwardType kind, int amount) {
     if (kind == AwardType_Coin) {
-        Sprite* coins = kGoods.sprite("money/coin6.png");
+        Sprite* coins = art::kShop.sprite("money/coin6.png");
         coins->add(amountDigits(amount)).at(coins->width() / 2 - 10, 0);
         return coins;
     }
-    Sprite* prop = kGoods.sprite(kind == AwardType_Star ? "item/prop004.png" : "item/prop003.png");
-    prop->add(Pictures{"images/Number/"}.digits(toString(amount), "prop_num.png", {16, 21})).at(prop->width() - 40, 0);
+    Sprite* prop = art::kShop.sprite(kind == AwardType_Star ? "item/prop004.png" : "item/prop003.png");
+    prop->add(art::kNumbers.digits(toString(amount), "prop_num.png", {16, 21})).at(prop->width() - 40, 0);
     return place(prop).scale(0.8f);
 }
 
@@ -74,7 +73,7 @@ void TipLayer::buildNewVersion() {
 
 void TipLayer::buildDailyRemedy() {
     shapeFrame(540, 350, kClose);
-    addTitle(kWords.sprite("remedyAward.png"));
+    addTitle(art::kWords.sprite("remedyAward.png"));
 
     MissedDays missed = sumMissedDays();
     std::vector<Node*> icons;
@@ -86,7 +85,7 @@ void TipLayer::buildDailyRemedy() {
     for (Node* icon : icons) addShadow(frame_->add(icon).at(x += spacing, h() / 2));
 
     MenuItem* remedy = longButton(nullptr, calls<&TipLayer::dailyRemedyFunc>(this));
-    remedy->add(kWords.sprite("remedy.png")).centered(25, 0).scale(byLanguage(1, 0.8f));
+    remedy->add(art::kWords.sprite("remedy.png")).centered(25, 0).scale(byLanguage(1, 0.8f));
     addDiamondPrice(remedy, missed.price);
     addButton(frame_, remedy).at(w() / 2, 45).tag(missed.price);
 }

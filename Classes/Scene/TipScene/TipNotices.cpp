@@ -61,7 +61,7 @@ void TipLayer::noticeShow(int index, int priority) {
     const NoticeDomain* notice = noticeAt(index);
     if (!notice) return;
     if (noticeView_) noticeView_->removeFromParent();
-    MenuItem* link = longButton(kWords.sprite("link_detail.png"), calls<&TipLayer::noticeLinkFunc>(this));
+    MenuItem* link = longButton(art::kWords.sprite("link_detail.png"), calls<&TipLayer::noticeLinkFunc>(this));
     noticeView_ =
         frame_->add(ScrollView::create(kView, ScrollView::Direction::Vertical, noticePage(*notice, link))).at(20, 30);
     noticeView_->scrollToTop();

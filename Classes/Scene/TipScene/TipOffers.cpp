@@ -104,7 +104,7 @@ void TipLayer::buildShortage(std::string_view text, unsigned parts) {
 void TipLayer::buildLackGoto() {
     const std::string_view* key = rowAt(kShortageKeys, value_);
     buildShortage(key ? dictText(*key) : "", value_ == Lack_Achieve ? kClose | kOk : kClose);
-    okButton_->add(kWords.sprite("watch_achieve.png")).centered();
+    okButton_->add(art::kWords.sprite("watch_achieve.png")).centered();
 }
 
 bool TipLayer::openAchievements() {
@@ -116,7 +116,7 @@ bool TipLayer::openAchievements() {
 void TipLayer::buildLackBuy() {
     buildShortage(offerText(value_, texts_), kClose | kOk);
     const shopDomain* prop = propOnOffer(value_);
-    okButton_->add(kWords.sprite("buy.png")).centered(prop ? 20 : 0, 0);
+    okButton_->add(art::kWords.sprite("buy.png")).centered(prop ? 20 : 0, 0);
     if (prop) addDiamondPrice(okButton_, prop->diamondPrice);
 }
 
@@ -141,7 +141,7 @@ void TipLayer::buildAddCoin() {
     } else {
         shapeFrame(470, 300, kClose | kOk);
         addText(dictText("addCoinSomeNoGift", value_), 25, {350, 130});
-        okButton_->add(kWords.sprite("lookAt.png")).centered();
+        okButton_->add(art::kWords.sprite("lookAt.png")).centered();
     }
 }
 
@@ -161,10 +161,10 @@ void TipLayer::buildFreeCoin() {
         frame_->add(kWordArt.sprite(offer->heading)).anchor(0.5f, 1).at(w() / 2, h() - title->height() / 2);
         reward->add(kWordArt.sprite(offer->amount)).centered(30, -5);
     }
-    const std::string word = kWords.path("get_award.png");
-    addButton(frame_,
-              GameTools::createQZMenuItem(kCommon.path("lButton_up.png"), word, kCommon.path("lButton_down.png"), word,
-                                          calls<&TipLayer::btn_okCallBack>(this)))
+    const std::string word = art::kWords.path("get_award.png");
+    addButton(frame_, GameTools::createQZMenuItem(art::kCommon.path("lButton_up.png"), word,
+                                                  art::kCommon.path("lButton_down.png"), word,
+                                                  calls<&TipLayer::btn_okCallBack>(this)))
         .at(w() / 2, 0);
 }
 

@@ -116,7 +116,7 @@ void TipLayer::buildMoreMenu() {
 
 void TipLayer::buildScreenShot() {
     const std::string scenery = formatText("fishBg_%02d.qzp", global().curMap);
-    GameTools::scaleFitOutScreen(add(Pictures{"images/FishBg/"}.sprite(scenery), kZScenery).centered());
+    GameTools::scaleFitOutScreen(add(art::kScenery.sprite(scenery), kZScenery).centered());
 
     constexpr float kFrameWidth = 720;
     shapeFrame(kFrameWidth, kFrameWidth * height() / width(), kOrnaments);
@@ -127,13 +127,13 @@ void TipLayer::buildScreenShot() {
     }
 
     const float fit = GameTools::instance()->fitInScale;
-    addButton(this, kCommon.button("gBack_up.png", "gBack_down.png", calls<&TipLayer::screenShotBackFunc>(this)))
+    addButton(this, art::kCommon.button("gBack_up.png", "gBack_down.png", calls<&TipLayer::screenShotBackFunc>(this)))
         .anchor(0, 1)
         .at(5, height() - 5)
         .scale(fit);
-    MenuItem* share = Pictures{"ui/res/ShopScene/"}.button("button_free_up.png", "button_free_down.png",
-                                                           calls<&TipLayer::screenShotShareFunc>(this));
-    share->add(kWords.sprite("share.png")).centered(-4, 4);
+    MenuItem* share = art::kShopLayout.button("button_free_up.png", "button_free_down.png",
+                                              calls<&TipLayer::screenShotShareFunc>(this));
+    share->add(art::kWords.sprite("share.png")).centered(-4, 4);
     addButton(this, share).anchor(1, 0).at(width() - 5, 5).scale(fit).visible(canShare());
 
     Interface::showMessage(dictText("tip_photo_saved", Interface::callPlatformFunction("getScreenShotPath")));

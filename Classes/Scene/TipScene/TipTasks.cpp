@@ -24,9 +24,9 @@ constexpr int kDoubleAwardItemId = 602;
 constexpr int kSirenTaskId = 1;
 
 Sprite* fishInBubble(int fishKind) {
-    Sprite* bubble = kGoods.sprite("bubble_up.png");
+    Sprite* bubble = art::kShop.sprite("bubble_up.png");
     const shopDomain* row = ShopManager::getShopDomainByValue(ShopManager::instance()->fishMap, fishKind);
-    if (row) bubble->add(kGoods.sprite(row->image)).centered();
+    if (row) bubble->add(art::kShop.sprite(row->image)).centered();
     return showcase(bubble);
 }
 
@@ -125,10 +125,10 @@ void TipLayer::addRookieAward(int kind, int amount, int index) {
     if (kind == AwardType_Star) {
         frame_->add(awardIcon(propIcon(kind), amount)).at(slot + Point(0, 7)).scale(0.7f);
     } else if (kind == AwardType_Coin && !morrow) {
-        frame_->add(awardIcon(kGoods.sprite("money/coin4.png"), amount)).at(slot + Point(0, -10)).scale(0.8f);
+        frame_->add(awardIcon(art::kShop.sprite("money/coin4.png"), amount)).at(slot + Point(0, -10)).scale(0.8f);
     } else if (kind == AwardType_SpeCannonTime && !morrow) {
         const Rect blessing =
-            frame_->add(showcase(kTaskPictures.sprite("seagodBuf.png"))).centered(0, -30)->boundingBox();
+            frame_->add(showcase(art::kTasks.sprite("seagodBuf.png"))).centered(0, -30)->boundingBox();
         // Five characters a line keep the Chinese name apart from its effect.
         const Size box{byLanguage(138.f, 150.f), 110};
         frame_->add(wrappedLabel(dictText("tip_seagod_blessing"), byLanguage(27, 21), box))

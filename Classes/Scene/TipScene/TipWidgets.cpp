@@ -9,23 +9,17 @@
 #include "widgets/GraySprite.h"
 
 namespace tide7::tip {
-namespace {
-
-constexpr Pictures kNumbers{"images/Number/"};
-constexpr Size kDigit{22, 28};
-
-}  // namespace
 
 MenuItem* longButton(Node* face, MenuCallback callback) {
-    const std::string normal = kCommon.path("lButton_up.png");
-    MenuItem* button =
-        MenuItem::create(normal, kCommon.path("lButton_down.png"), GraySprite::create(normal), std::move(callback));
+    const std::string normal = art::kCommon.path("lButton_up.png");
+    MenuItem* button = MenuItem::create(normal, art::kCommon.path("lButton_down.png"), GraySprite::create(normal),
+                                        std::move(callback));
     button->add(face).centered();
     return button;
 }
 
 MenuItem* awardButton(bool canBeTaken, MenuCallback callback) {
-    const std::string word = kWords.path("get_award.png");
+    const std::string word = art::kWords.path("get_award.png");
     MenuItem* button = longButton(canBeTaken ? Sprite::create(word) : GraySprite::create(word), std::move(callback));
     button->setEnabled(canBeTaken);
     return button;
@@ -47,11 +41,7 @@ void addDiamondPrice(Node* button, int price) {
 }
 
 Sprite* okWord() {
-    return kCommon.localised().sprite("text_ok.png");
-}
-
-Sprite* diamondIcon() {
-    return Pictures{"ui/res/ShopScene/"}.sprite("diamond.png");
+    return art::kCommon.localised().sprite("text_ok.png");
 }
 
 Sprite* titleRibbon() {
@@ -59,25 +49,25 @@ Sprite* titleRibbon() {
 }
 
 DigitLabel* priceDigits(int price) {
-    return kNumbers.digits(toString(price), "shop_give_num.png", kDigit);
+    return art::kNumbers.digits(toString(price), "shop_give_num.png", kAmountGlyph);
 }
 
 DigitLabel* amountDigits(int amount) {
-    DigitLabel* digits = kNumbers.digits(toString(amount), "shop_coin_num.png", kDigit);
+    DigitLabel* digits = coinDigits(amount);
     // Golden digits would be lost on a heap of coins.
-    digits->add(NineSlice::create(kCommon.path("9InfoBox.png"), {16, 16, 97, 106}), -1)
-        .size(digits->width() + 12, kDigit.height + 6)
+    digits->add(NineSlice::create(art::kCommon.path("9InfoBox.png"), {16, 16, 97, 106}), -1)
+        .size(digits->width() + 12, kAmountGlyph.height + 6)
         .centered();
     return digits;
 }
 
 Sprite* propIcon(int awardKind) {
     const shopDomain* prop = ShopManager::getShopDomainByValue(ShopManager::instance()->propMap, awardKind);
-    return prop ? kGoods.sprite(prop->image) : nullptr;
+    return prop ? art::kShop.sprite(prop->image) : nullptr;
 }
 
 void addShadow(Node* icon) {
-    icon->add(kGoods.sprite("shadow.png"), -1).at(icon->width() / 2, 8);
+    icon->add(art::kShop.sprite("shadow.png"), -1).at(icon->width() / 2, 8);
 }
 
 Placed<Label> smallPrint(std::string_view key, float fontSize, float height) {

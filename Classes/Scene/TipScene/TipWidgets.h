@@ -7,11 +7,8 @@
 // What the dialogs, and the screens that look like them, are built from.
 namespace tide7::tip {
 
-inline constexpr Pictures kCommon{"ui/res/common/"};
-inline constexpr Pictures kGoods{"images/Scene/ShopScene/"};
 inline constexpr Pictures kArt{"images/Scene/TipScene/"};
 inline constexpr Pictures kWordArt = kArt.localised();
-inline constexpr Pictures kWords{"images/Word/", true};
 
 inline constexpr Color kTextColor{255, 243, 118};
 
@@ -25,7 +22,6 @@ MenuItem* arrowButton(Pictures folder, std::array<std::string_view, 3> faces, bo
 void addDiamondPrice(Node* button, int price);
 
 Sprite* okWord();
-Sprite* diamondIcon();
 Sprite* titleRibbon();
 DigitLabel* priceDigits(int price);
 DigitLabel* amountDigits(int amount);

@@ -15,17 +15,16 @@ Sprite* gray(const Pictures& folder, std::string_view file) {
 }
 
 Sprite* shadow() {
-    return Pictures{"images/Scene/ShopScene/"}.sprite("shadow.png");
+    return art::kShop.sprite("shadow.png");
 }
 
 Sprite* diamond(bool inGray) {
-    constexpr Pictures kShop{"ui/res/ShopScene/"};
-    return inGray ? gray(kShop, "diamond.png") : kShop.sprite("diamond.png");
+    return inGray ? gray(art::kShopLayout, "diamond.png") : diamondIcon();
 }
 
 Sprite* buttonFace(Look look) {
-    if (look == Look::Gray) return gray(kCommon, "lButton_up.png");
-    return kCommon.sprite(look == Look::Up ? "lButton_up.png" : "lButton_down.png");
+    if (look == Look::Gray) return gray(art::kCommon, "lButton_up.png");
+    return art::kCommon.sprite(look == Look::Up ? "lButton_up.png" : "lButton_down.png");
 }
 
 Node* wordFace(Look look, std::string_view word) {

@@ -5,8 +5,7 @@
 // What the three pages of the selection dialog are made of.
 namespace tide7::selection {
 
-inline constexpr Pictures kCommon{"ui/res/common/"};
-inline constexpr Pictures kWords{"images/Scene/TipSelectScene/", true};
+inline constexpr Pictures kWords = art::kSelection.localised();
 inline constexpr float kShowcaseWidth = 210;
 inline constexpr float kShowcasePageHeight = 350;
 

@@ -18,7 +18,6 @@ using namespace selection;
 
 namespace {
 
-constexpr int kTagTabWord = 1;
 constexpr int kFrontTabZ = 3;
 constexpr int kScrollPriority = -999;
 // After the dialog has given the scroll view its own step.
@@ -29,12 +28,10 @@ constexpr float kFishPageHeight = 371;
 constexpr TextStyle kWordBoxText{.size = 25, .color = {255, 243, 118}, .align = Align::Left, .shadow = {0, -2}};
 
 // The tab of the page that shows is disabled.
-void dressTab(MenuItem* tab, std::string_view word, bool current, int z) {
-    tab->setZ(z);
+void showTab(MenuItem* tab, std::string_view word, bool current, int z) {
     tab->setFaces(TipSelectLayer::pictures.path(current ? "btn_down.png" : "btn_up.png"));
-    tab->removeChildByTag(kTagTabWord);
-    tab->add(kWords.sprite(formatText("text_%s%s.png", word, current ? "Down" : "Up"))).centered().tag(kTagTabWord);
-    tab->setEnabled(!current);
+    dressTab(tab, current, kWords.sprite(formatText("text_%s%s.png", word, current ? "Down" : "Up")));
+    tab->setZ(z);
 }
 
 }  // namespace
@@ -91,9 +88,9 @@ void TipSelectLayer::setMyTouchPriority() {
 
 void TipSelectLayer::switchTo(Page page) {
     // The farther a tab is from the current one, the farther back it lies.
-    dressTab(btn_map, "map", page == Page_Map, kFrontTabZ - (page - Page_Map));
-    dressTab(btn_fish, "fish", page == Page_Fish, page == Page_Fish ? kFrontTabZ : kFrontTabZ - 1);
-    dressTab(btn_cannon, "cannon", page == Page_Cannon, page == Page_Cannon ? kFrontTabZ : kFrontTabZ - 2);
+    showTab(btn_map, "map", page == Page_Map, kFrontTabZ - (page - Page_Map));
+    showTab(btn_fish, "fish", page == Page_Fish, page == Page_Fish ? kFrontTabZ : kFrontTabZ - 1);
+    showTab(btn_cannon, "cannon", page == Page_Cannon, page == Page_Cannon ? kFrontTabZ : kFrontTabZ - 2);
     curPage = page;
     updatePage();
 }

@@ -19,7 +19,7 @@ class TipSelectLayer : public LayoutScreen<TipSelectLayer, DialogLayer> {
 public:
     enum Page : int { Page_None = -1, Page_Map = 1, Page_Fish = 2, Page_Cannon = 3 };
 
-    static constexpr Pictures pictures{"images/Scene/TipSelectScene/"};
+    static constexpr Pictures pictures = art::kSelection;
     // Whether each special cannon is offered, and its prices in diamonds for one hour and for five.
     static inline std::array<int, kSpecialCannons> speCannonSwitch{1, 1, 0, 0, 0};
     static constexpr std::array<int, 2 * kSpecialCannons> speCannonCost{20, 50, 30, 50, 20, 50, 30, 70, 15, 40};

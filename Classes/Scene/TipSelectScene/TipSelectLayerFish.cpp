@@ -33,7 +33,7 @@ constexpr Tier kTiers[] = {{125, 65, 25}, {-60, -120, -160}};
 
 Node* checkBoxFace(bool ticked, float scale) {
     Sprite* box = TipSelectLayer::pictures.sprite("checkbox.png");
-    if (ticked) stacked(box, kMarks.sprite("tick_select.png"));
+    if (ticked) stacked(box, art::kMarks.sprite("tick_select.png"));
     return stacked(Node::create(box->size()), place(box).scale(scale));
 }
 
@@ -52,8 +52,8 @@ void TipSelectLayer::initFishPage() {
     fishPageNode = scrollContainer->add(Node::create());
     addFishShelves();
     addFishCounter();
-    btn_fishChange = addButton(wordBox, kCommon.button("lButton_up.png", "lButton_down.png",
-                                                       calls<&TipSelectLayer::btn_fishchangeCallBack>(this)))
+    btn_fishChange = addButton(wordBox, art::kCommon.button("lButton_up.png", "lButton_down.png",
+                                                            calls<&TipSelectLayer::btn_fishchangeCallBack>(this)))
                          .anchor(1, 0)
                          .at(wordBox->width() - 20, 10);
     stacked(btn_fishChange, kWords.sprite("text_changeFish.png"));
@@ -73,7 +73,7 @@ MenuItem* TipSelectLayer::createBubble(int kind) {
     place(bubble).tag(kind).named(formatText("fish%d", kind));
 
     if (isLocked(state)) {
-        Node* lock = bubble->add(kMarks.sprite("lock.png"), kZMarks, kTagLock).centered(0, 15).scale(kMarkScale);
+        Node* lock = bubble->add(art::kMarks.sprite("lock.png"), kZMarks, kTagLock).centered(0, 15).scale(kMarkScale);
         if (Sprite* badge = conditionBadge(state))
             bubble->add(badge, kZMarks, kTagCondition).at(lock->x(), lock->y() - badge->height()).scale(kMarkScale);
     }

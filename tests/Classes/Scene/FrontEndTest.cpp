@@ -22,12 +22,8 @@ namespace {
 
 class FrontEnd : public GameTest {
 protected:
-    void toMenu(const std::string& options = "") {
-        launch("--row 1301=1 " + options);
-        ASSERT_TRUE(play("until MainMenuLayer"));
-    }
     void toRing(const std::string& options = "") {
-        toMenu(options);
+        launchToMenu(options);
         ASSERT_TRUE(play("tap btn_start\nuntil MapLayer\nwait 0.1"));
     }
     void push(Scene* scene) {
@@ -71,7 +67,8 @@ void PrintTo(const YimaoCase& round, std::ostream* out) {
 class YimaoOffer : public FrontEnd, public testing::WithParamInterface<YimaoCase> {};
 
 TEST_P(YimaoOffer, OpensAgainForEachNewRound) {
-    toMenu(std::string(R"(--channel 47316g --row 534=1 --row '1203={"allchannel":"open"}' )") + GetParam().options);
+    launchToMenu(std::string(R"(--channel 47316g --row 534=1 --row '1203={"allchannel":"open"}' )") +
+                 GetParam().options);
     EXPECT_EQ(global().yimaoGiftOn, GetParam().offered);
     EXPECT_EQ(driver->row(534), GetParam().bought);
 }
@@ -89,18 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
 // The built-in server answers by the next step, which is before the calendar is read.
 TEST_F(FrontEnd, AQuickServerLeavesTheSignInCalendarWhole) {
     constexpr std::int64_t kHour = 3600;
-    toMenu("--row '900=[ 2, 2, 0, 0, 0, 0, 0 ]' --row 309=" + std::to_string((kLaunchTime - 30 * kHour) * 1000));
+    launchToMenu("--row '900=[ 2, 2, 0, 0, 0, 0, 0 ]' --row 309=" + std::to_string((kLaunchTime - 30 * kHour) * 1000));
     EXPECT_EQ(DailyManager::instance()->getState(1), DayState_Collected);
     EXPECT_EQ(DailyManager::instance()->getState(2), DayState_Collectable);
 }
 
 TEST_F(FrontEnd, LoadingReadsTheCannonSteps) {
-    toMenu();
+    launchToMenu();
     EXPECT_NE(CannonManager::instance()->getNextCannonDomain(), nullptr);
 }
 
 TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
-    toMenu("--row 1200=2 --switch getVersionFlag=3");
+    launchToMenu("--row 1200=2 --switch getVersionFlag=3");
     ASSERT_TRUE(play("until TipLayer 0\nexpect row 1200 3\nback"));
     EXPECT_FALSE(driver->hostWasCalled("exitGame"));
     if (Node* dialog = findNode("TipLayer")) dialog->removeFromParent();
@@ -112,20 +109,20 @@ TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
 }
 
 TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
-    toMenu("--row 301=20 --row 509=2 --row '521=[ 0, 2, 7, 3 ]'");
+    launchToMenu("--row 301=20 --row 509=2 --row '521=[ 0, 2, 7, 3 ]'");
     ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
     EXPECT_EQ(global().curMap, mapType_Mar);
     EXPECT_THAT(FishSelectManager::instance()->lastFishVec, testing::ElementsAre(0, 2, 7));
 }
 
 TEST_F(FrontEnd, ContinueTakesANewPlayerToTheFirstGround) {
-    toMenu();
+    launchToMenu();
     ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
     EXPECT_EQ(global().curMap, mapType_Hokkaido);
 }
 
 TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
-    toMenu("--row 526=1 --switch isCanNetLogic=0");
+    launchToMenu("--row 526=1 --switch isCanNetLogic=0");
     EXPECT_TRUE(findNode("GiftLayer"));
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU);
     driver->step();
@@ -133,7 +130,7 @@ TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
 }
 
 TEST_F(FrontEnd, TheGameBoxShowsItsStartButtonOnceLoggedIn) {
-    toMenu("--channel 580box --switch isShowGuanfang=0");
+    launchToMenu("--channel 580box --switch isShowGuanfang=0");
     EXPECT_FALSE(findNode("btn_start"));
     ASSERT_TRUE(play("tap btn_580LoginCallBack\nexpect host doSdkLogin"));
     Global::s_loginStatus = 1;
@@ -200,7 +197,7 @@ TEST_F(FrontEnd, ThePauseDialogGivesBackThePriorityOfAllTaskTips) {
 }
 
 TEST_F(FrontEnd, HelpPagesSnapAndStopAtBothEnds) {
-    toMenu();
+    launchToMenu();
     push(LayoutBuilderUtil::createScene(LAYOUT_ID_HELP));
     const std::pair<float, int> drags[] = {{300, 0}, {-20, 0}, {-21, 1}, {-200, 2}, {100, 2},  {300, 1}, {-99, 2},
                                            {-99, 3}, {-99, 4}, {-99, 5}, {-99, 6},  {-400, 6}, {0, 6}};
@@ -213,7 +210,7 @@ TEST_F(FrontEnd, HelpPagesSnapAndStopAtBothEnds) {
 }
 
 TEST_F(FrontEnd, AnEmptyBoardKeepsItsWordsAndArrowsOffTheTasks) {
-    toMenu("--switch isShowGuanfang=0");
+    launchToMenu("--switch isShowGuanfang=0");
     openBoard();
     ASSERT_TRUE(play("expect text No Announcement.\ntap btn_task"));
     EXPECT_FALSE(showsText("No Announcement."));
@@ -226,13 +223,13 @@ TEST_F(FrontEnd, AnEmptyBoardKeepsItsWordsAndArrowsOffTheTasks) {
 }
 
 TEST_F(FrontEnd, APurchaseIsConfirmedInFrontOfTheSignIn) {
-    toMenu("--row 526=2");
+    launchToMenu("--row 526=2");
     ASSERT_TRUE(play("until DailyLayer\ncall payCallBack {\"payID\":\"5\"}\nuntil TipLayer 1"));
     EXPECT_GT(findNode("TipLayer")->z(), findNode("DailyLayer")->z());
 }
 
 TEST_F(FrontEnd, TheBoardPagesThroughNoticesAndChangesThePortrait) {
-    toMenu("--switch isShowGuanfang=0");
+    launchToMenu("--switch isShowGuanfang=0");
     player().gameNotices = {{.title = "First"}, {.title = "Second", .link = "https://example.invalid/"}};
     openBoard();
     EXPECT_FALSE(isEnabled("mf_leftChangeNotice"));
@@ -247,7 +244,7 @@ TEST_F(FrontEnd, TheBoardPagesThroughNoticesAndChangesThePortrait) {
 }
 
 TEST_F(FrontEnd, AboutJudgesTheChannelBeforeTheLanguage) {
-    toMenu();
+    launchToMenu();
     global().channel = "20399";
     push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
     EXPECT_TRUE(showsText(support::kPhone));
@@ -258,7 +255,7 @@ TEST_F(FrontEnd, AboutJudgesTheChannelBeforeTheLanguage) {
 }
 
 TEST_F(FrontEnd, TheServiceWindowCallsCopiesAndShieldsTheMenu) {
-    toMenu("--lang zh --channel 47316g --switch isShowGuanfang=0");
+    launchToMenu("--lang zh --channel 47316g --switch isShowGuanfang=0");
     ASSERT_TRUE(play("tap btn_serviceCallBack\ntap btn_settingCallBack\ntap toCopyQQCallBack\ntap toPhoneCallBack"));
     EXPECT_FALSE(findNode("SettingLayer"));
     EXPECT_TRUE(driver->hostWasCalled("copyText", support::kQQ));
@@ -266,7 +263,7 @@ TEST_F(FrontEnd, TheServiceWindowCallsCopiesAndShieldsTheMenu) {
 }
 
 TEST_F(FrontEnd, TheContactPageReachesTheHost) {
-    toMenu();
+    launchToMenu();
     push(ContactScreen::scene());
     ASSERT_TRUE(play("tap adviseFunc\nexpect host openUmengFeedback\ntap backFunc\nuntil MainMenuLayer 0.1"));
 }

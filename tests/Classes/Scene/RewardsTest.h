@@ -15,8 +15,8 @@ namespace tide7 {
 class RewardsTest : public GameTest {
 protected:
     void openMenu(const std::string& options = "") {
-        launch("--row 1301=1 --row 1100=1 " + options);
-        ASSERT_TRUE(play("until MainMenuLayer\nwait 0.5"));
+        launchToMenu("--row 1100=1 " + options);
+        driver->wait(0.5);
     }
 
     void pushScreen(LAYOUT_ID id) {

@@ -16,8 +16,8 @@ namespace {
 class RunningGame : public GameTest {
 protected:
     void SetUp() override {
-        launch("--lang en --row 1301=1");
-        ASSERT_TRUE(play("until MainMenuLayer 30\nwait 1"));
+        launchToMenu("--lang en");
+        driver->wait(1);
     }
 };
 

@@ -16,10 +16,7 @@ class FishSelectTest : public GameTest {
 protected:
     static FishSelectManager& fishes() { return *FishSelectManager::instance(); }
 
-    void load(const std::string& arguments = "") {
-        launch("--row 1301=1 --row 1100=1 " + arguments);
-        ASSERT_TRUE(play("until MainMenuLayer 30"));
-    }
+    void load(const std::string& arguments = "") { launchToMenu("--row 1100=1 " + arguments); }
 
     void openPicker(const std::string& arguments = "") {
         load(arguments);

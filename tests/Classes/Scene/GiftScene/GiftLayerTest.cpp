@@ -26,8 +26,8 @@ class GiftLayerTest : public GameTest, public testing::WithParamInterface<Editio
 
 TEST_P(GiftLayerTest, ShowsTheEditionsPacksAndStaysOpenWhileTheyArePaid) {
     const Edition& edition = GetParam();
-    launch(std::string("--row 1301=1 ") + edition.options);
-    ASSERT_TRUE(play("until MainMenuLayer 30\nwait 1"));
+    launchToMenu(edition.options);
+    driver->wait(1);
     const std::tuple<GiftLayer::GiftType_, const char*, const char*, const char*, const char*> packs[] = {
         {GiftType_Binfen, "binfenContent", edition.binfen, "btn_festivalGiftCallBack", "9"},
         {GiftType_Chaozhi, "chaozhiContent", edition.chaozhi, "btn_chaozhiGiftCallBack", "10"},
@@ -50,8 +50,7 @@ TEST_P(GiftLayerTest, ShowsTheEditionsPacksAndStaysOpenWhileTheyArePaid) {
 }
 
 TEST_F(GameTest, TheBinfenPackOfAnOverseasBEditionShowsTheOverseasPrice) {
-    launch("--row 1301=1 --channel pelora --lang zh --switch isTide7B=1");
-    ASSERT_TRUE(play("until MainMenuLayer 30"));
+    launchToMenu("--channel pelora --lang zh --switch isTide7B=1");
     auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
     dialog->setGiftType(GiftType_Binfen);
     findNode("MainMenuLayer")->addChild(dialog);

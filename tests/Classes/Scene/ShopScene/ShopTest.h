@@ -12,8 +12,7 @@ namespace tide7 {
 class ShopTest : public GameTest {
 protected:
     void open(const std::string& options) {
-        launch("--row 1301=1 " + options);
-        ASSERT_TRUE(play("until MainMenuLayer 30"));
+        launchToMenu(options);
         reopen();
     }
 

@@ -13,8 +13,8 @@ namespace {
 class OnlineDialogsTest : public GameTest {
 protected:
     void SetUp() override {
-        launch("--row 1301=1 --row 306=30 --row 314=1 --answer showDialog=ok --answer startPay=ok");
-        ASSERT_TRUE(play("until MainMenuLayer 30\nwait 2"));
+        launchToMenu("--row 306=30 --row 314=1 --answer showDialog=ok --answer startPay=ok");
+        driver->wait(2);
         // The day's sign-in and offers.
         while (auto* dialog = findNode<DialogLayer>()) dialog->removeFromParent();
     }

@@ -31,8 +31,8 @@ struct Opening {
 class TipLayerTest : public GameTest {
 protected:
     void start(const std::string& options = "") {
-        launch("--row 1301=1 --answer startPay=ok " + options);
-        ASSERT_TRUE(play("until MainMenuLayer 30\nwait 1"));
+        launchToMenu("--answer startPay=ok " + options);
+        driver->wait(1);
         Director::instance()->replaceScene(Scene::create());
         driver->step(2);
     }
