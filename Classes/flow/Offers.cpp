@@ -31,9 +31,8 @@ constexpr int kBigDiamondNeed = 200;
 constexpr int kDiamondsInBinfenGift = 60;
 
 void offerGift(Node* parent, GiftLayer::GiftType_ page, int z = kZGiftDialog) {
-    auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
+    GiftLayer* dialog = GiftLayer::createPage(page);
     if (!dialog) return;
-    dialog->setGiftType(page);
     parent->addChild(dialog, z, kTagGiftDialog);
 }
 
@@ -65,7 +64,7 @@ const shopDomain* diamondPackFor(int needed) {
 void Global::dialogWhenAbsenceProp(Node* parent, propType_ prop) {
     for (const auto& [kind, shortage] : kPropShortages) {
         if (!parent || kind != prop) continue;
-        parent->addChild(TipLayer::createLayer(TIP_TYPE_LACK_BUY, true, shortage, "", "", ""), kZPrompt);
+        parent->addChild(TipLayer::createLayer(TIP_TYPE_LACK_BUY, true, shortage), kZPrompt);
     }
 }
 
@@ -123,8 +122,7 @@ void Global::replaceScreenShotScene(std::initializer_list<Node*> nodes) {
     } else if (!GameTools::screenShot(nodes)) {
         Interface::showMessage(byLanguage("截图保存失败!", "The screenshot could not be saved."));
     } else {
-        Director::instance()->pushScene(
-            Scene::around(TipLayer::createLayer(TIP_TYPE_SCREENSHOT, true, -1, "", "", "")));
+        Director::instance()->pushScene(Scene::around(TipLayer::createLayer(TIP_TYPE_SCREENSHOT)));
     }
 }
 

@@ -42,14 +42,6 @@ Rect tapArea(const Node* bubble) {
     return {corner + Point(0, 25), {bubble->width() - 10, bubble->height() - 50}};
 }
 
-void openFishShop() {
-    auto* shop = LayoutBuilderUtil::createLayer<ShopLayer>(LAYOUT_ID_SHOP);
-    if (!shop) return;
-    shop->setComeFrom(ShopLayer::ComeFrom_FishSelect);
-    shop->setShowPage(ShopLayer::ShopCB_Page_Fish);
-    Director::instance()->replaceScene(Scene::around(shop));
-}
-
 }  // namespace
 
 void FishSelectLayer::bindLayout(Layout& layout) {
@@ -183,7 +175,8 @@ void FishSelectLayer::touchEnded(const Touch& touch) {
 void FishSelectLayer::tapBubble(int kind) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     FishSelectManager* catalogue = FishSelectManager::instance();
-    if (catalogue->stateOf(kind) == FishState_ForSale) openFishShop();
+    if (catalogue->stateOf(kind) == FishState_ForSale)
+        ShopLayer::replaceScene(ShopLayer::ComeFrom_FishSelect, ShopLayer::ShopCB_Page_Fish);
     if (catalogue->toggle(kind, activeCount)) showChoice();
     highlight(kind);
 }

@@ -241,7 +241,7 @@ void GameLayer::tickWave(float dt) {
 
 void GameLayer::addWorldBattleInfo() {
     if (TopLayer* hud = global().topLayer) {
-        hud->addChild(TipLayer::createLayer(TIP_TYPE_BATTLE_INFO, true, -1, "", "", ""), 0, kTagPrompt);
+        hud->addChild(TipLayer::createLayer(TIP_TYPE_BATTLE_INFO), 0, kTagPrompt);
     }
 }
 

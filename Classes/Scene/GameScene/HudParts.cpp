@@ -41,7 +41,7 @@ void showHint(Hint hint, Node* button) {
 }
 
 Node* dialog(TIP_TYPE kind, int value, const std::string& text) {
-    return TipLayer::createLayer(kind, true, value, text, "", "");
+    return TipLayer::createLayer(kind, true, value, text);
 }
 
 DigitLabel* goldDigits(int number) {

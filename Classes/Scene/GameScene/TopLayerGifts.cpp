@@ -52,9 +52,7 @@ protected:
 };
 
 Node* openGift(Node* layer, GiftLayer::GiftType_ page) {
-    auto* gift = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
-    if (gift) gift->setGiftType(page);
-    return layer->add(gift).tag(kTagGiftDialog);
+    return layer->add(GiftLayer::createPage(page)).tag(kTagGiftDialog);
 }
 
 // For the offers of which only one may be open.

@@ -119,6 +119,12 @@ void GiftLayer::layoutLoaded() {
     fillYimaoPage();
 }
 
+GiftLayer* GiftLayer::createPage(GiftType_ page) {
+    auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
+    if (dialog) dialog->setGiftType(page);
+    return dialog;
+}
+
 void GiftLayer::setGiftType(GiftType_ page) {
     logInfo("setGiftType==================>1 %d", page);
     if (pages.contains(page)) pages[page]->setVisible(true);

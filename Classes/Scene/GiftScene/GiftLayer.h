@@ -34,6 +34,8 @@ public:
     void bindLayout(Layout& layout) override;
     void layoutLoaded() override;
 
+    // Null when the layout cannot be read.
+    static GiftLayer* createPage(GiftType_ page);
     // An unknown kind shows no page.
     void setGiftType(GiftType_ page);
     // Moves the tutorial on, if it is waiting for a page to be closed.

@@ -38,11 +38,7 @@ bool hasStillWater() {
 
 void openShop(ShopLayer::ShopCB_Page page) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
-    auto* shop = LayoutBuilderUtil::createLayer<ShopLayer>(LAYOUT_ID_SHOP);
-    if (!shop) return;
-    shop->setComeFrom(ShopLayer::ComeFrom_MainMenu);
-    shop->setShowPage(page);
-    Director::instance()->replaceScene(Scene::around(shop));
+    ShopLayer::replaceScene(ShopLayer::ComeFrom_MainMenu, page);
 }
 
 // A face of the service button: the mascot, who turns about its foot, with its eyes.

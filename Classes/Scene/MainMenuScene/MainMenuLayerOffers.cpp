@@ -49,9 +49,9 @@ void MainMenuLayer::offerEntryGift() {
     if (!state.overseas || state.channel == "pelora_dz" || player().binfenGift != 0 || !due) return;
     if (!claimEntryOffer()) return;
 
-    auto* gift = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
+    GiftLayer* gift =
+        GiftLayer::createPage(state.firstPayShown ? GiftLayer::GiftType_FirstPay : GiftLayer::GiftType_Binfen);
     if (!gift) return;
-    gift->setGiftType(state.firstPayShown ? GiftLayer::GiftType_FirstPay : GiftLayer::GiftType_Binfen);
     addChild(gift, kZOffer, kTagGiftDialog);
 }
 

@@ -52,6 +52,14 @@ std::optional<GiftLayer::GiftType_> giftOnEntry() {
 
 }  // namespace
 
+void ShopLayer::replaceScene(ComeFrom from, ShopCB_Page page) {
+    auto* shop = LayoutBuilderUtil::createLayer<ShopLayer>(LAYOUT_ID_SHOP);
+    if (!shop) return;
+    shop->setComeFrom(from);
+    shop->setShowPage(page);
+    Director::instance()->replaceScene(Scene::around(shop));
+}
+
 ShopLayer::ShopLayer() {
     global().shopLayer = this;
 }
@@ -128,9 +136,8 @@ void ShopLayer::onEnter() {
 void ShopLayer::offerGift() {
     const auto page = giftOnEntry();
     if (!page) return;
-    auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
+    GiftLayer* dialog = GiftLayer::createPage(*page);
     if (!dialog) return;
-    dialog->setGiftType(*page);
     addChild(dialog, kZGiftDialog, kTagGiftDialog);
 }
 

@@ -38,6 +38,9 @@ public:
 
     static inline MessageQueue* const msgQueue = queues::shop;
 
+    // Puts the shop in the place of the running scene.
+    static void replaceScene(ComeFrom from, ShopCB_Page page);
+
     ShopLayer();
 
     void bindLayout(Layout& layout) override;

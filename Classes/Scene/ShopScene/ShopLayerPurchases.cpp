@@ -7,6 +7,7 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/PetScene/PetManager.h"
 #include "Scene/ServiceScene/ServiceLayer.h"
+#include "Scene/ShopScene/PurchaseTip.h"
 #include "Scene/ShopScene/ShopLayer.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/core/Log.h"
@@ -122,10 +123,7 @@ void ShopLayer::buy(const shopDomain& row, ShelfAction currency) {
 
 void ShopLayer::showPayResult(const Message& result) {
     logInfo("%d,%d,%ld", result.getPayId(), result.getPayNum(), static_cast<long>(result.getCount()));
-    const shopDomain* row = ShopManager::instance()->getPaidShopDomain(result.getPayNum(), result.getPayId());
-    if (row && !row->tip.empty()) {
-        const std::string text = formatText(row->tip, result.getCount());
-        logInfo("pay callback shopLayer add tip");
+    if (const std::string text = purchaseText(result); !text.empty()) {
         if (isChinese()) {
             addChild(ServiceLayer::createLayer(ServiceType_PaySuccess, text, 0));
         } else {

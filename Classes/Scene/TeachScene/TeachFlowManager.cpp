@@ -27,9 +27,7 @@ Point positionIn(const Node& space, const Node& node) {
 }
 
 GiftLayer* showPage(TopLayer& hud, GiftLayer::GiftType_ page) {
-    auto* dialog = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
-    dialog->setGiftType(page);
-    return hud.add(dialog, kZPage);
+    return hud.add(GiftLayer::createPage(page), kZPage);
 }
 
 // The panel grows out of the thing that it explains, or in its own place when that is not on the HUD.

@@ -147,8 +147,7 @@ void TipLayer::buildAddCoin() {
 
 bool TipLayer::openGiftPack() {
     if (global().overseas) return true;
-    auto* gift = LayoutBuilderUtil::createLayer<GiftLayer>(LAYOUT_ID_GIFT);
-    gift->setGiftType(GiftLayer::GiftType_Binfen);
+    GiftLayer* gift = GiftLayer::createPage(GiftLayer::GiftType_Binfen);
     addSibling(gift, kTagGiftDialog);
     return true;
 }
