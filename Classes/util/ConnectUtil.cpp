@@ -17,13 +17,12 @@ constexpr int kImageSeconds = 120;
 
 using ReplyHandler = void (ConnectUtil::*)(const http::Response&);
 
-void send(http::Request request, ReplyHandler handler) {
+void send(const http::Request& request, ReplyHandler handler) {
     if (!global().canNetLogic) return;
     // Without the query, which may hold a phone number, the device's id and a signature.
     logInfo("+++++++++++++++++++++++++++++++++++++++++当前url is %s",
             request.url.substr(0, request.url.find('?')).c_str());
-    http::send(std::move(request),
-               [handler](const http::Response& reply) { (ConnectUtil::instance()->*handler)(reply); });
+    http::send(request, [handler](const http::Response& reply) { (ConnectUtil::instance()->*handler)(reply); });
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Point location) {
     const auto finger = std::ranges::find(fingers_, id, [](const Finger& down) { return down.touch.id; });
     if (finger != fingers_.end()) {
         finger->touch.location = location;
-        if (phase == TouchPhase::Moved) return move(*finger);
+        // A copy, because a handler may end the touch.
+        if (phase == TouchPhase::Moved) return move(Finger(*finger));
         Finger lifted = std::move(*finger);
         fingers_.erase(finger);
         // A finger that goes down twice was lifted unseen.
@@ -59,7 +60,7 @@ void TouchDispatcher::begin(const Touch& touch) {
     fingers_.push_back(std::move(finger));
 }
 
-void TouchDispatcher::move(Finger finger) {
+void TouchDispatcher::move(const Finger& finger) {
     for (const auto& layer : finger.followers) {
         if (!isEnrolled(layer)) continue;
         const KeepAlive held(layer);

@@ -27,7 +27,7 @@ private:
 
     void begin(const Touch& touch);
     // By value, because a handler may end the touch.
-    static void move(Finger finger);
+    static void move(const Finger& finger);
     static void end(const Finger& finger, TouchPhase phase);
 
     // In the order in which they are asked.

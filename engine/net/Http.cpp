@@ -175,7 +175,7 @@ std::future<Response> start(const Request& request) {
 
 }  // namespace
 
-void send(Request request, std::function<void(const Response&)> onReply) {
+void send(const Request& request, std::function<void(const Response&)> onReply) {
     Mailbox* mailbox = Mailbox::instance();
     const bool awaited = !mailbox->awaitedPrefix.empty() && request.url.starts_with(mailbox->awaitedPrefix);
     std::future<Response> answer = start(request);

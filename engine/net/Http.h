@@ -32,7 +32,7 @@ struct Response {
     std::string error;
 };
 
-void send(Request request, std::function<void(const Response&)> onReply);
+void send(const Request& request, std::function<void(const Response&)> onReply);
 // Blocks until the answer is there.
 Response fetch(const Request& request);
 

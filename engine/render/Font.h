@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace tide7 {
 

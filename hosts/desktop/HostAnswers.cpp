@@ -71,7 +71,7 @@ std::string deviceDigits() {
 }
 
 std::string screenShotFolder() {
-    const std::string folder = files::writableFolder() + "screenshots/";
+    std::string folder = files::writableFolder() + "screenshots/";
     std::error_code reportedWhenSaving;
     std::filesystem::create_directories(folder, reportedWhenSaving);
     return folder;

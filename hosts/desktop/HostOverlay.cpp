@@ -83,7 +83,8 @@ public:
 private:
     void addAnswer(const std::string& role, const std::string& words, Color outline, float offset,
                    MenuCallback action) {
-        auto* item = MenuItem::create(picture(role + "_up"), picture(role + "_down"), {"host_" + role, action});
+        auto* item =
+            MenuItem::create(picture(role + "_up"), picture(role + "_down"), {"host_" + role, std::move(action)});
         addButton(panel_, item, kTouchPriority - 1).at(kPanelWidth / 2 + offset, 66);
         item->add(Label::create(words, {.size = 30, .strokeWidth = 2.5f, .strokeColor = outline, .fitWidth = 150}))
             .centered(0, 3);

@@ -94,9 +94,11 @@ void AchievementLayer::initVAchieveView() {
     const int count = achievements->getAchieveTypeNum();
 
     // Two entries a row, laid from the lower right, so that the first one ends up at the upper left.
-    Node* list = Node::create({selScrollView->width(), 35.333336f + kRowHeight * ((count + 1) / 2)});
+    const int rows = (count + 1) / 2;
+    Node* list = Node::create({selScrollView->width(), 35.333336f + kRowHeight * rows});
     for (int place = 0; place < count; ++place) {
-        list->add(createEntry(shown[count - 1 - place])).at(place % 2 ? 193 : 554, 106 + kRowHeight * (place / 2));
+        const int row = place / 2;
+        list->add(createEntry(shown[count - 1 - place])).at(place % 2 ? 193 : 554, 106 + kRowHeight * row);
     }
     selScrollView->setDirection(ScrollView::Direction::Vertical);
     selScrollView->setContainer(list);

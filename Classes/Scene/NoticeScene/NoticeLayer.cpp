@@ -16,7 +16,7 @@ constexpr AdSlot kAdSlot{"ad11"};
 constexpr int kTagTick = 10;
 constexpr float kGap = 10;
 
-void showTab(MenuItem* tab, const std::string& word, bool chosen) {
+void setTabLook(MenuItem* tab, const std::string& word, bool chosen) {
     dressTab(tab, chosen, NoticeLayer::pictures.localised().sprite(word + (chosen ? "Down.png" : "Up.png")));
 }
 
@@ -78,8 +78,8 @@ bool NoticeLayer::backPressed() {
 
 void NoticeLayer::showTab(Tab tab) {
     const bool notices = tab == Tab::Notices;
-    showTab(btn_notice, "noticeWord", notices);
-    showTab(btn_task, "dailyTaskWord", !notices);
+    setTabLook(btn_notice, "noticeWord", notices);
+    setTabLook(btn_task, "dailyTaskWord", !notices);
     if (noticeScrollView) noticeScrollView->setVisible(notices);
     if (noNoticeLabel) noNoticeLabel->setVisible(notices);
     noticeArrowMenu->setVisible(notices && noticeScrollView);

@@ -98,7 +98,8 @@ void PetCard::showComingOut(bool comingOut) {
 
 void PetCard::refresh() {
     expBar->setVisible(isSelected);
-    expFill->setPercentage(static_cast<float>(std::int64_t{100} * pet->exp / pet->getUpdateCoinNum()));
+    const std::int64_t wholePercent = std::int64_t{100} * pet->exp / pet->getUpdateCoinNum();
+    expFill->setPercentage(static_cast<float>(wholePercent));
     levelLabel->setText(pet->getShowLevelStr());
     nextLevelLabel->setText(pet->getNexShowLevelStr());
     levelBadge->setVisible(isSelected && pet->isOwn);

@@ -5,6 +5,7 @@
 #include "Scene/ServiceScene/ServiceLayer.h"
 #include "Scene/TipSelectScene/TipSelectLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "util/ConnectUtil.h"
 #include "util/GameMusic.h"
 #include "util/GameTools.h"

@@ -19,7 +19,7 @@ constexpr Pictures kNoticeWords = Pictures{"images/Scene/NoticeScene/"}.localise
 constexpr Size kPageSize{700, 375};
 constexpr float kMiddle = kPageSize.width / 2;
 
-void showTab(MenuItem* tab, bool selected, Sprite* word) {
+void setTabLook(MenuItem* tab, bool selected, Sprite* word) {
     const std::string face = art::kSelection.path(selected ? "btn_down.png" : "btn_up.png");
     tab->setFaces(face, face, face);
     dressTab(tab, selected, word);
@@ -59,8 +59,9 @@ void TaskTotalLayer::layoutLoaded() {
 
 void TaskTotalLayer::showTab(Tab tab) {
     const bool normal = tab == Tab::Normal;
-    showTab(btn_normalTask, normal, art::kTasks.localised().sprite(normal ? "normalTaskDown.png" : "normalTaskUp.png"));
-    showTab(btn_dailyTask, !normal, kNoticeWords.sprite(normal ? "dailyTaskWordUp.png" : "dailyTaskWordDown.png"));
+    setTabLook(btn_normalTask, normal,
+               art::kTasks.localised().sprite(normal ? "normalTaskDown.png" : "normalTaskUp.png"));
+    setTabLook(btn_dailyTask, !normal, kNoticeWords.sprite(normal ? "dailyTaskWordUp.png" : "dailyTaskWordDown.png"));
     normalTaskPage->setVisible(normal);
     dailyTaskView->setVisible(!normal);
 }

@@ -28,7 +28,7 @@ constexpr float kFishPageHeight = 371;
 constexpr TextStyle kWordBoxText{.size = 25, .color = {255, 243, 118}, .align = Align::Left, .shadow = {0, -2}};
 
 // The tab of the page that shows is disabled.
-void showTab(MenuItem* tab, std::string_view word, bool current, int z) {
+void setTabLook(MenuItem* tab, std::string_view word, bool current, int z) {
     tab->setFaces(TipSelectLayer::pictures.path(current ? "btn_down.png" : "btn_up.png"));
     dressTab(tab, current, kWords.sprite(formatText("text_%s%s.png", word, current ? "Down" : "Up")));
     tab->setZ(z);
@@ -88,9 +88,9 @@ void TipSelectLayer::setMyTouchPriority() {
 
 void TipSelectLayer::switchTo(Page page) {
     // The farther a tab is from the current one, the farther back it lies.
-    showTab(btn_map, "map", page == Page_Map, kFrontTabZ - (page - Page_Map));
-    showTab(btn_fish, "fish", page == Page_Fish, page == Page_Fish ? kFrontTabZ : kFrontTabZ - 1);
-    showTab(btn_cannon, "cannon", page == Page_Cannon, page == Page_Cannon ? kFrontTabZ : kFrontTabZ - 2);
+    setTabLook(btn_map, "map", page == Page_Map, kFrontTabZ - (page - Page_Map));
+    setTabLook(btn_fish, "fish", page == Page_Fish, page == Page_Fish ? kFrontTabZ : kFrontTabZ - 1);
+    setTabLook(btn_cannon, "cannon", page == Page_Cannon, page == Page_Cannon ? kFrontTabZ : kFrontTabZ - 2);
     curPage = page;
     updatePage();
 }
