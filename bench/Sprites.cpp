@@ -31,11 +31,12 @@ Rect cellPart(std::size_t mover) {
 
 // The background above, and a row of soft discs below.
 Image paintSheet() {
+    constexpr float kRadius = kCell / 2.0f;
     Image sheet({kSheetSide, kSheetSide});
     const auto byte = [](auto value) { return static_cast<std::uint8_t>(value); };
     for (int y = 0; y < kSheetSide; ++y) {
         for (int x = 0; x < kSheetSide; ++x) {
-            const float fromCenter = Point(x % kCell, y % kCell).distanceTo({kCell / 2, kCell / 2}) / (kCell / 2);
+            const float fromCenter = Point(x % kCell, y % kCell).distanceTo({kRadius, kRadius}) / kRadius;
             const Color disc = premultiplied({byte(255 - x / 8), byte(x / 4), 60},
                                              byte(255 * std::clamp(3 * (1 - fromCenter), 0.0f, 1.0f)));
             sheet.at(x, y) = y < kSheetSide - kCell ? Color{byte(x / 16), byte(200 - y / 6), 220} : disc;

@@ -51,8 +51,11 @@ void drawPart(const Frame& frame, Texture* picture, Rect part = kWhole, Point sh
 std::vector<Rect> tiles(int columns = kColumns, int rows = kRows) {
     std::vector<Rect> all;
     const Size size(1.0f / columns, 1.0f / rows);
-    for (int i = 0; i < columns * rows; ++i)
-        all.emplace_back(Point(i % columns * size.width, i / columns * size.height), size);
+    all.reserve(columns * rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            all.emplace_back(Point(column * size.width, row * size.height), size);
+    }
     return all;
 }
 

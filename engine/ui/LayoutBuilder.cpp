@@ -82,7 +82,7 @@ template <class Convert>
 auto LayoutBuilder::take(Line& line, std::string_view key, Convert convert) -> decltype(convert(key)) {
     const auto setting = line.settings.find(key);
     if (setting == line.settings.end()) return std::nullopt;
-    const auto value = convert(setting->second);
+    auto value = convert(setting->second);
     if (!value) fail(line, "'" + setting->second + "' is no value for " + setting->first);
     line.settings.erase(setting);
     return value;

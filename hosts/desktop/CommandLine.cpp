@@ -26,7 +26,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
 CommandLine::~CommandLine() = default;
 
 void CommandLine::option(const std::string& name, const std::string& form, const std::string& help, Take take) {
-    const auto takeAll = [=](const CLI::results_t& values) {
+    const auto takeAll = [name, form, take = std::move(take)](const CLI::results_t& values) {
         for (const std::string& value : values) {
             if (!take(value)) throw CLI::ValidationError(name, "'" + value + "' is not a valid " + form);
         }
@@ -38,7 +38,7 @@ void CommandLine::option(const std::string& name, const std::string& form, const
 }
 
 void CommandLine::pairOption(const std::string& name, const std::string& form, const std::string& help, TakePair take) {
-    option(name, form, help + " (repeatable)", [take](const std::string& value) {
+    option(name, form, help + " (repeatable)", [take = std::move(take)](const std::string& value) {
         const std::size_t sign = value.find('=');
         return sign != 0 && sign != value.npos && take(value.substr(0, sign), value.substr(sign + 1));
     });

@@ -150,7 +150,7 @@ std::string toText(const Colour& colour) {
     for (const double channel : {colour.red, colour.green, colour.blue, colour.alpha}) {
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02x",
-                      static_cast<unsigned char>(std::clamp(channel, 0., 1.) * 255 + .5));
+                      static_cast<unsigned char>(std::lround(std::clamp(channel, 0., 1.) * 255)));
         text += digits;
     }
     return text;

@@ -111,7 +111,7 @@ void Image::recolour(const std::function<void(Colour&)>& change) {
         Colour colour{pixel.red / alpha, pixel.green / alpha, pixel.blue / alpha, 1};
         change(colour);
         const auto store = [&](double value) {
-            return static_cast<std::uint8_t>(std::clamp(value, 0., 1.) * alpha + .5);
+            return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0., 1.) * alpha));
         };
         pixel = {store(colour.blue), store(colour.green), store(colour.red), pixel.alpha};
     });

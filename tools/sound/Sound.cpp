@@ -93,7 +93,7 @@ private:
                           &errors, &status, nullptr)) {
             throw SourceError("cannot run " + command.front());
         }
-        const std::string printed = std::string(output) + errors;
+        std::string printed = std::string(output) + errors;
         g_free(output);
         g_free(errors);
         if (status != 0) throw SourceError(command.front() + " failed: " + trim(printed));
