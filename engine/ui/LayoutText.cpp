@@ -38,7 +38,8 @@ const char* split(std::string_view rest, Line& line) {
         if (rest.empty() || rest[0] == '#') return nullptr;
         if (rest[0] == '"') {
             if (line.quoted || line.words.empty()) return "a text in quotes is out of place";
-            if (!(line.quoted = takeQuoted(rest))) return kUnclosed;
+            line.quoted = takeQuoted(rest);
+            if (!line.quoted) return kUnclosed;
             continue;
         }
         std::string word = takeUntil(rest, " \t=");

@@ -182,19 +182,29 @@ TEST(AssetNames, EveryFileNameInTheSourcesIsAnAsset) {
 TEST(AssetNames, PicturesLieInTheFoldersInWhichTheyAreLookedFor) {
     const std::string kFolder = R"re(\{"([^"]*)"(, true)?\})re";
     const Table all = sources();
+    const std::string sharedHeader = "widgets/Ui.h";
+    std::map<std::string, Texts> shared;
+    for (const Texts& match : matches(all.at(sharedHeader), "Pictures (k[A-Za-z]+)" + kFolder)) {
+        shared["art::" + match[1]] = {match[2], match[3]};
+    }
     int checked = 0;
     for (const auto& [path, source] : all) {
         // The file's own declarations come last, and win.
         std::string declarations;
         for (const Texts& header : matches(source, R"re(#include "([^"]*)")re")) {
-            if (all.contains(header[1])) declarations += all.at(header[1]);
+            if (all.contains(header[1]) && header[1] != sharedHeader) declarations += all.at(header[1]);
         }
-        std::map<std::string, Texts> folders;
+        std::map<std::string, Texts> folders = shared;
+        for (const Texts& alias :
+             matches(declarations, R"re(Pictures (k[A-Za-z]+) = (art::k[A-Za-z]+)(\.localised)?)re")) {
+            folders[alias[1]] = {shared.at(alias[2])[0], alias[3]};
+        }
         for (const Texts& match : matches(declarations + source, "Pictures (k[A-Za-z]+)" + kFolder)) {
             folders[match[1]] = {match[2], match[3]};
         }
 
-        const std::string call = "(k[A-Za-z]+|Pictures" + kFolder + R"re()(\.localised\(\))?\.[a-zA-Z]+\(([^()]*))re";
+        const std::string call =
+            "(art::k[A-Za-z]+|k[A-Za-z]+|Pictures" + kFolder + R"re()(\.localised\(\))?\.[a-zA-Z]+\(([^()]*))re";
         for (const Texts& use : matches(source, call)) {
             if (use[2].empty() && !folders.contains(use[1])) continue;
             const Texts folder = use[2].empty() ? folders[use[1]] : Texts{use[2], use[3]};

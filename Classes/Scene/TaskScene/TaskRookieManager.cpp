@@ -57,7 +57,9 @@ Node* createPanel(int id, const MenuCallback& onTap, std::string_view text, int 
     const float radius = width / 2 - 10;
     const _orbTuoyuanConfig orbit{{width / 2, height / 2 - 7}, radius * std::sqrt(2.0f), radius};
     panel->add(ParticleFactory::getTaskAwardParticle()).run(forever(OrbTuoyuanBy::actionWithDuration(1.5f, orbit)));
-    coverWithButton(panel, onTap).tag(kTagPanelButton).named(id == kNextDayTask ? "nextDayPanel" : "novicePanel");
+    coverWithButton(panel, onTap)
+        .tag(kTagPanelButton)
+        .named(id == TaskRookieManager::kNextDayTask ? "nextDayPanel" : "novicePanel");
     panel->add(outlinedLabel(text, 19, kWhite, width - 22)).at(width / 2 - 2, 12).tag(labelTag);
     return panel;
 }
