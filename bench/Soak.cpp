@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "objects/CoinFlip.h"
 #include "util/GameData.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
 #include "util/LayoutBuilderUtil.h"
 
@@ -34,6 +36,8 @@ void forSeconds(int seconds, Work oneSecond) {
     for (int second = 0; second < seconds; ++second) {
         oneSecond();
         Director::instance()->drawFrame();
+        // As showing the frame would. Until then the driver keeps every picture that the frame used.
+        glFinish();
     }
 }
 
@@ -92,8 +96,10 @@ struct Holdings {
 // What the game holds for good. Spare score numbers, the cached pictures of the screens that the monkey saw last and
 // the C library's free room come and go by a hundred megabytes, and would hide a leak or feign one.
 Holdings measureHoldings(Driver& driver) {
+    // The pet screen was left without its close button, which does this.
+    GameTools::removeBigPetCache();
     TextureCache::instance()->removeUnused();
-    watch(driver, 1);
+    watch(driver, 3);
     CoinFlipFactory::removeAllRecycledCoinFlip();
     malloc_trim(0);
     return {residentMegabytes(), nodesOutsideTheScene()};

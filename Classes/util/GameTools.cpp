@@ -109,6 +109,8 @@ void GameTools::loadingBigPetCache() {
 
 void GameTools::removeBigPetCache() {
     for (const char* sheet : kBigPetSheets) SpriteFrameCache::instance()->removeSheet(sheet);
+    // A cached animation would keep its whole sheet in memory.
+    AnimationCache::instance()->purge();
 }
 
 bool GameTools::lighningIsInScreen(const Node* node) {

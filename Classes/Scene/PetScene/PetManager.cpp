@@ -127,8 +127,11 @@ void PetManager::initPet(Pet* pet, int row) {
     pet->setFrameInterval(real(Param_FrameInterval));
     pet->level = pet->minLevel;
 
-    // There is a sheet for each step of each pet, and a battle shows one at most.
-    for (const std::string& sheet : pet->plistPaths) SpriteFrameCache::instance()->addSheet(sheet, Decode::WhenDrawn);
+    // There is a sheet for each step of the pet's growth. The later ones take no memory until it gets there.
+    for (const std::string& sheet : pet->plistPaths) {
+        const bool isFirst = sheet == pet->plistPaths.front();
+        SpriteFrameCache::instance()->addSheet(sheet, isFirst ? Decode::Ahead : Decode::WhenDrawn);
+    }
     pet->setFrameName(formatText("pet%d_1_stand_noblink_001.png", pet->type));
 }
 
