@@ -42,8 +42,8 @@ void TopLayer::addAchieveGuideDialog() {
         int points;
         int tag;
     };
-    constexpr std::array<PetOffer, 2> kOffers{
-        {{Hint::FirstPet, PetType_Penguin, 100, 101}, {Hint::SecondPet, PetType_Cat, 200, 102}}};
+    constexpr std::array<PetOffer, 2> kOffers{{{Hint::FirstPet, PetType_Penguin, 100, Pet::kTagFirstHint},
+                                               {Hint::SecondPet, PetType_Cat, 200, Pet::kTagSecondHint}}};
     for (const PetOffer& offer : kOffers) {
         if (wasShown(offer.hint) || PetManager::instance()->isOwnPetByType(offer.pet)) continue;
         if (petNode && AchieveManager::instance()->getTotalCompleteAchievePoint() >= offer.points) {

@@ -34,6 +34,10 @@ enum PetExpressionType : int {
 // A companion: its record (Pet.cpp), and its figure in the battle (PetBattle.cpp).
 class Pet : public Sprite, public PetFrames {
 public:
+    // Of the hints that the HUD puts on a pet.
+    static constexpr int kTagFirstHint = 101;
+    static constexpr int kTagSecondHint = 102;
+
     // Steps without a bubble before the pet shows one of its own.
     static constexpr int kIdleSteps = 360;
 

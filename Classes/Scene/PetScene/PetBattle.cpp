@@ -157,6 +157,7 @@ void Pet::expressionCountReduce() {
 void Pet::onExit() {
     if (bubble) bubble->removeFromParent();
     if (flyingCannon) flyingCannon->removeFromParent();
+    for (const int hint : {kTagFirstHint, kTagSecondHint}) removeChildByTag(hint);
     setIsDoingExpressionFalse();
     Sprite::onExit();
 }
