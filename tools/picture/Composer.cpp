@@ -180,6 +180,7 @@ Layer Composer::drawing(const std::string& reference, Context context, std::opti
     if (size) setSize(context.params, *size);
     const Extent extent = size ? *size : ownSize(element, context.params, parent);
     std::vector<Pose> poses;
+    poses.reserve(context.movements.size());
     for (const Setting& movement : context.movements) poses.emplace_back(movement, Beat(context.params));
     return {.kind = Layer::Kind::Drawing, .size = extent, .content = assemble(library, element, context.params, poses)};
 }

@@ -43,6 +43,7 @@ int pack(const std::vector<Frame*>& frames, int width, int padding) {
 /// Places the frames on the smallest sheet that is not much longer than wide.
 Image arrange(std::vector<Frame>& frames, int padding) {
     std::vector<Frame*> tallestFirst;
+    tallestFirst.reserve(frames.size());
     for (Frame& frame : frames) tallestFirst.push_back(&frame);
     std::ranges::stable_sort(tallestFirst, std::greater(), [](const Frame* frame) { return frame->trimmed.height; });
 

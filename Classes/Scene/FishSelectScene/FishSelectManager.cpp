@@ -214,6 +214,7 @@ void FishSelectManager::drawChoice() {
 
 std::vector<FishType> FishSelectManager::getSelectedFishList() const {
     std::vector<FishType> kinds;
+    kinds.reserve(lastFishVec.size());
     for (const int index : lastFishVec) kinds.push_back(static_cast<FishType>(index + 1));
     return kinds;
 }
@@ -282,6 +283,7 @@ void FishSelectManager::saveVec(int mapId, int index, int value) {
 
 void FishSelectManager::saveChanges() {
     std::vector<JsonText> changes;
+    changes.reserve(changeInfoList.size());
     for (const auto& [mapId, index, value] : changeInfoList)
         changes.push_back(JsonText::array({JsonText(), mapId, index, value}));
     changeInfoJson = JsonText::array(changes).compact();

@@ -93,6 +93,7 @@ void DailyTaskManager::saveTodayDailyTask() {
     if (todayDailyTaskMap.empty()) return logDebug("todayDailyTaskMap's size is error in saving!");
     logDebug("本日任务的个数：%d", static_cast<int>(todayDailyTaskMap.size()));
     std::vector<JsonText> elements;
+    elements.reserve(todayDailyTaskMap.size());
     for (const auto& [key, task] : todayDailyTaskMap) {
         elements.push_back(JsonText::array({JsonText(), task.id, task.progress, task.claimed}));
     }
@@ -176,6 +177,7 @@ void DailyTaskManager::getDaliyTaskAward(int id) {
 std::vector<DailyTaskDomain*> DailyTaskManager::getTodayDTaskList() {
     setTodayDTaskDisplayType();
     std::vector<DailyTaskDomain*> list;
+    list.reserve(todayDailyTaskMap.size());
     for (auto& [key, task] : todayDailyTaskMap) list.push_back(&task);
     return list;
 }
