@@ -8,6 +8,7 @@
 #include "bench/Bench.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "objects/ParseXML.h"
 #include "util/GameData.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
@@ -55,6 +56,8 @@ Ledger playBattle(Driver& driver, int level, int cannon, Angler::Pace pace, int 
     holdPlayerAt(level);
     player().cannonLevel = cannon;
     global().oneNetPenalty = false;
+    // As at a launch: loading keeps the groups that are there already.
+    ParseXML::s_pathSetInfoList.clear();
     GameTools::loadingFishRouteDataListFromXML(level);
     FishSelectManager* kinds = FishSelectManager::instance();
     kinds->checkAndUnlockFishByLevel();

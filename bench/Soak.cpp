@@ -88,6 +88,12 @@ int nodesOutsideTheScene() {
     return Node::liveCount() - shown;
 }
 
+// Without the gaps between the blocks, which the resident size includes.
+double allocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 struct Holdings {
     double megabytes = 0;
     int nodes = 0;
@@ -122,8 +128,8 @@ bool soak(Arguments /*arguments*/) {
         const double untidied = residentMegabytes();
         last = measureHoldings(*driver);
         if (round == 1) first = last;
-        std::fprintf(stderr, "round %d: %.1f MB (%.1f before tidying), %d nodes outside the scene\n", round,
-                     last.megabytes, untidied, last.nodes);
+        std::fprintf(stderr, "round %d: %.1f MB (%.1f before tidying), %.1f allocated, %d nodes outside the scene\n",
+                     round, last.megabytes, untidied, allocatedMegabytes(), last.nodes);
     }
     report("rss_growth_percent", 100 * (last.megabytes / first.megabytes - 1));
     report("nodes_leaked", last.nodes - first.nodes);
