@@ -86,7 +86,12 @@ void TipLayer::buildBattleCost() {
 }
 
 bool TipLayer::startFight() {
-    global().costDiamondStartBattle();
+    // The balance may have fallen since the dialog was opened.
+    if (player().diamondCount < kWorldFightDiamonds) {
+        global().dialogWhenAbsenceDiamond(parent(), kWorldFightDiamonds);
+    } else {
+        global().costDiamondStartBattle();
+    }
     return true;
 }
 

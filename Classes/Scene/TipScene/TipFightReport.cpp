@@ -41,11 +41,18 @@ void recordBest() {
     }
 }
 
-// `level` is the row's height on the board, as a share.
-Label* addReportRow(Node* board, float level, std::string_view caption, Color color = kWhite) {
-    const Sprite* word = board->add(kWordArt.sprite(caption)).anchor(0, 0.5f).at(30, board->height() * level);
-    return board->add(plainLabel("", 24, color)).anchor(0, 0.5f).at(word->width() + 60, word->y());
-}
+// The rows of the report. Their values line up behind the first row's caption.
+struct ReportBoard {
+    Node* board;
+    float valueX = 0;
+
+    // `level` is the row's height on the board, as a share.
+    Label* addRow(float level, std::string_view caption, Color color = kWhite) {
+        const Sprite* word = board->add(kWordArt.sprite(caption)).anchor(0, 0.5f).at(30, board->height() * level);
+        if (valueX == 0) valueX = word->width() + 60;
+        return board->add(plainLabel("", 24, color)).anchor(0, 0.5f).at(valueX, word->y());
+    }
+};
 
 void reveal(Label* label, std::string_view text) {
     if (!label) return;
@@ -59,18 +66,16 @@ void TipLayer::buildBattleReport() {
     recordBest();
     shapeFrame(550, 400, kBare);
     addCorners();
-    Sprite* board = frame_->add(kArt.sprite("battleReport/bgMask.png")).centered(0, 45);
+    ReportBoard board{frame_->add(kArt.sprite("battleReport/bgMask.png")).centered(0, 45)};
     Sprite* ribbon = frame_->add(titleRibbon()).at(w() / 2, h()).scale(0.7f);
     ribbon->add(kWordArt.sprite("battleReport/congratulation.png")).centered(0, 20);
 
     const bool diamonds = openRanking() == Ranking::Diamonds;
-    scoreLabel_ = addReportRow(board, 0.75f, "battleReport/currentScoreWord.png", kScoreColor);
+    scoreLabel_ = board.addRow(0.75f, "battleReport/currentScoreWord.png", kScoreColor);
     scoreLabel_->setText("0");
-    bestLabel_ =
-        addReportRow(board, 0.5f, diamonds ? "battleReport/totalDiamondWord.png" : "battleReport/maxScoreWord.png");
+    bestLabel_ = board.addRow(0.5f, diamonds ? "battleReport/totalDiamondWord.png" : "battleReport/maxScoreWord.png");
     if (openRanking() != Ranking::None) {
-        rankLabel_ =
-            addReportRow(board, 0.25f, diamonds ? "battleReport/diamondRankWord.png" : "battleReport/myRankWord.png");
+        rankLabel_ = board.addRow(0.25f, diamonds ? "battleReport/diamondRankWord.png" : "battleReport/myRankWord.png");
     }
 
     backButton_ = addBackButton().at(w() / 3, 60).hidden();

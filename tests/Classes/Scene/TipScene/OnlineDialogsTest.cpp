@@ -13,7 +13,9 @@ namespace {
 class OnlineDialogsTest : public GameTest {
 protected:
     void SetUp() override {
-        launchToMenu("--row 306=30 --row 314=1 --answer showDialog=ok --answer startPay=ok");
+        // The services take a signature only if it was made of the values that the address carries encoded.
+        launchToMenu(
+            "--row 306=30 --row 314=1 --answer showDialog=ok --answer startPay=ok --answer getApkSign=a+b/c=&d%");
         driver->wait(2);
         // The day's sign-in and offers.
         while (auto* dialog = findNode<DialogLayer>()) dialog->removeFromParent();
@@ -65,6 +67,7 @@ TEST_F(OnlineDialogsTest, RegistersFightsAndPostsTheScoreAgain) {
     openForm();
     ASSERT_TRUE(play("type A&b=c\ntap openIphoneboardCallBack\ntype 13800138000\ntap btn_okCallBack\nuntil TopLayer"));
     EXPECT_THAT(transcript, testing::Contains(testing::HasSubstr("&nick=A%26b%3Dc&")));
+    EXPECT_THAT(transcript, testing::Contains(testing::HasSubstr("&appSign=a%2Bb%2Fc%3D%26d%25&")));
     EXPECT_TRUE(global().worldFight);
     EXPECT_EQ(player().diamondCount, 30) << "the first fight is free";
 

@@ -235,6 +235,13 @@ TEST_F(TipLayerTest, FightingAgainCostsTenDiamondsOrOffersARealPack) {
     EXPECT_EQ(TopLayer::msgQueue->pop().value().getCount(), -10);
 }
 
+TEST_F(TipLayerTest, TheEntryFeeIsNotTakenFromTooFewDiamonds) {
+    start("--row 314=1 --row 306=9");
+    open({TIP_TYPE_BATTLE_COST});
+    ASSERT_TRUE(play("tap btn_okCallBack\nwait 0.6\nexpect row 306 9\ntap btn_okCallBack\nexpect host startPay 5"));
+    EXPECT_FALSE(global().worldFight);
+}
+
 TEST_F(TipLayerTest, NothingWaitsForARequestThatIsNotSent) {
     start();
     global().canNetLogic = 0;
