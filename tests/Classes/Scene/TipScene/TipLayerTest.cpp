@@ -97,18 +97,23 @@ TEST_P(EveryDialog, OpensWithNothingMissingAndGivesItsPriorityBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryDialog, testing::Values("en", "zh"));
-
-TEST_F(TipLayerTest, SharesAScreenshotAndGoesBack) {
+// The screenshot's dialog has a scene of its own.
+TEST_P(EveryDialog, SharesAScreenshotAndGoesBack) {
     drawing = true;
-    start("--switch isShowWaiLian=1");
+    start(std::string("--switch isShowWaiLian=1 --lang ") + GetParam());
     Scene* scene = Director::instance()->runningScene();
+    const int priority = DialogLayer::touchProperty;
     global().replaceScreenShotScene({scene});
     ASSERT_TRUE(play("until TipLayer\nwait 0.6\ntap screenShotShareFunc\ntap screenShotBackFunc\nwait 0.1"));
-    EXPECT_THAT(transcript, Contains(HasSubstr("host showMessage Save photos to ")));
+    const bool chinese = std::string_view(GetParam()) == "zh";
+    EXPECT_THAT(transcript,
+                Contains(HasSubstr(chinese ? "host showMessage 图片保存在 " : "host showMessage Save photos to ")));
     EXPECT_THAT(transcript, Contains(testing::ContainsRegex("host openUmengShare .*imgPath.*messageInfo")));
     EXPECT_EQ(Director::instance()->runningScene(), scene);
+    EXPECT_EQ(DialogLayer::touchProperty, priority);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryDialog, testing::Values("en", "zh"));
 
 TEST_F(TipLayerTest, PaysForTheOfferedPackAndForNoOther) {
     start();
