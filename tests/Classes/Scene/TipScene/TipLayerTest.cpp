@@ -11,6 +11,7 @@
 #include "tests/driver/GameTest.h"
 #include "util/GameData.h"
 #include "util/Global.h"
+#include "widgets/QZTextFieldTTF.h"
 
 namespace tide7 {
 namespace {
@@ -245,6 +246,16 @@ TEST_F(TipLayerTest, TheEntryFeeIsNotTakenFromTooFewDiamonds) {
     open({TIP_TYPE_BATTLE_COST});
     ASSERT_TRUE(play("tap btn_okCallBack\nwait 0.6\nexpect row 306 9\ntap btn_okCallBack\nexpect host startPay 5"));
     EXPECT_FALSE(global().worldFight);
+}
+
+TEST_F(TipLayerTest, TheNameAndTheNumberStopAtTheirLongest) {
+    start();
+    open({TIP_TYPE_REGISTER});
+    ASSERT_TRUE(play("type Bartholomew the angler\ntap openIphoneboardCallBack\ntype 13800138000123456"));
+    const std::vector<Node*> fields = findNodes("QZTextFieldTTF");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(static_cast<QZTextFieldTTF*>(fields[0])->text(), "Bartholomew the ang");
+    EXPECT_EQ(static_cast<QZTextFieldTTF*>(fields[1])->text(), "1380013800012345");
 }
 
 TEST_F(TipLayerTest, NothingWaitsForARequestThatIsNotSent) {
