@@ -203,6 +203,17 @@ TEST_F(TipLayerTest, MissedDaysAreBoughtBackOrGivenUp) {
     EXPECT_EQ(calendar->getState(2), DayState_NotYet);
 }
 
+TEST_F(TipLayerTest, TheMoreMenuListsOnlyWhatTheEditionOffers) {
+    start("--switch isShowMore=1");
+    global().canNetLogic = 0;
+    player().appDomain.setPlatform("ios");
+    const WeakPtr<TipLayer> menu = open({TIP_TYPE_MORE_MENU});
+    EXPECT_EQ(menu->getSize().height, 250);
+    for (const char* entry : {"moreCallBack", "aboutCallBack"}) EXPECT_TRUE(findNode(entry)) << entry;
+    for (const char* entry : {"sinaCallBack", "feedbackCallBack", "exitCallBack"})
+        EXPECT_FALSE(findNode(entry)) << entry;
+}
+
 TEST_F(TipLayerTest, PagesThroughNoticesAndOpensOnlyWebLinks) {
     start();
     player().menuNotices.assign(2, {});
@@ -214,6 +225,13 @@ TEST_F(TipLayerTest, PagesThroughNoticesAndOpensOnlyWebLinks) {
     EXPECT_FALSE(isEnabled("noticeLeftFunc"));
     EXPECT_FALSE(driver->hostWasCalled("openUrl"));
     EXPECT_TRUE(play("tap noticeRightFunc\ntap noticeLinkFunc\nexpect host openUrl https://example.com/news"));
+
+    Director::instance()->replaceScene(Scene::create());
+    driver->step(2);
+    player().menuNotices.resize(1);
+    open({TIP_TYPE_NOTICE_BOARD, 0, "menu"});
+    EXPECT_FALSE(isEnabled("noticeLeftFunc"));
+    EXPECT_FALSE(isEnabled("noticeRightFunc"));
 }
 
 TEST_F(TipLayerTest, TheReportSavesABestAndCountsUpToIt) {
