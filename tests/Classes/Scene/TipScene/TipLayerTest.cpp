@@ -214,6 +214,23 @@ TEST_F(TipLayerTest, TheMoreMenuListsOnlyWhatTheEditionOffers) {
         EXPECT_FALSE(findNode(entry)) << entry;
 }
 
+TEST_F(TipLayerTest, ADialogHidesTheMoreMenusAdvertAsItGoes) {
+    start("--channel pelora_dz");
+    // What the host was asked about adverts while the dialog was open and as it went.
+    const auto adverts = [this](const Opening& how) {
+        transcript.clear();
+        open(how)->removeFromParent();
+        std::vector<std::string> lines;
+        std::ranges::copy_if(transcript, std::back_inserter(lines), [](auto& line) { return line.ends_with(" ad3"); });
+        return lines;
+    };
+    EXPECT_THAT(adverts({TIP_TYPE_MORE_MENU}), testing::ElementsAre("host showAd ad3", "host HideAd ad3"));
+    EXPECT_THAT(adverts({TIP_TYPE_MESSAGE, 0, "75000"}), testing::ElementsAre("host HideAd ad3"));
+    // The achievements' advert stays.
+    Global::isShowAd5 = true;
+    EXPECT_THAT(adverts({TIP_TYPE_MESSAGE, 0, "75000"}), testing::IsEmpty());
+}
+
 TEST_F(TipLayerTest, PagesThroughNoticesAndOpensOnlyWebLinks) {
     start();
     player().menuNotices.assign(2, {});
