@@ -1,6 +1,7 @@
 #include "Scene/ContactScene/ContactScreen.h"
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
+#include "Scene/GameScene/SmallGame.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/HelpScene/HelpLayer.h"
 #include "Scene/LoadingScene/LoadingLayer.h"
@@ -194,6 +195,37 @@ TEST_F(FrontEnd, ThePauseDialogGivesBackThePriorityOfAllTaskTips) {
     ASSERT_TRUE(global().activeCodeShown);
     ASSERT_TRUE(play("tap btn_BackMenu\nuntil MainMenuLayer 1.2\nwait 0.1"));
     EXPECT_EQ(DialogLayer::touchProperty, priority);
+}
+
+// The siren game lends coins for its minute. Leaving for the menu in the middle of it keeps the player's own.
+TEST_F(FrontEnd, LeavingForTheMenuDuringTheSirenGameKeepsThePlayersCoins) {
+    toRing("--row 523=1 --row 538=1 --row 304=5000");
+    ASSERT_TRUE(play("tap ground2\nuntil TopLayer 1\nwait 1"));
+    queues::hud->post(msgType_SirenGame);
+    driver->step(2);
+    ASSERT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_Siren);
+    ASSERT_NE(player().goldCount, 5000);
+
+    ASSERT_TRUE(play("tap btn_PauseCallBack\nuntil btn_BackMenu 1\nwait 0.5\ntap btn_BackMenu\nwait 1"));
+    EXPECT_TRUE(findNode("SettingLayer"));
+    ASSERT_TRUE(play("until MainMenuLayer 0.2\nexpect row 304 5000"));
+    EXPECT_EQ(player().goldCount, 5000);
+    EXPECT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_None);
+}
+
+// Adverts come on every third opening of the settings, and only while the edition shows them.
+TEST_F(FrontEnd, TheSettingsShowAnAdvertOnEveryThirdOpening) {
+    launchToMenu("--switch isShowGuanfang=0");
+    const auto openAndClose = [this] { return play("tap btn_settingCallBack\nwait 0.5\nback\nwait 1.2"); };
+    for (int opening = 1; opening <= 3; ++opening) ASSERT_TRUE(openAndClose()) << opening;
+    EXPECT_FALSE(driver->hostWasCalled("showAd", ""));
+
+    global().adsOn = true;
+    global().settingFlag = 0;
+    for (int opening = 1; opening <= 6; ++opening) {
+        ASSERT_TRUE(openAndClose()) << opening;
+        EXPECT_EQ(std::ranges::count(transcript, "host showAd"), opening / 3) << opening;
+    }
 }
 
 TEST_F(FrontEnd, HelpPagesSnapAndStopAtBothEnds) {
