@@ -116,11 +116,16 @@ TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
     EXPECT_THAT(FishSelectManager::instance()->lastFishVec, testing::ElementsAre(0, 2, 7));
 }
 
-TEST_F(FrontEnd, ContinueTakesANewPlayerToTheFirstGround) {
-    launchToMenu();
-    ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
-    EXPECT_EQ(global().curMap, mapType_Hokkaido);
+class ContinueWithout : public FrontEnd, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ContinueWithout, ALastChoiceThatParsesDoesNothing) {
+    launchToMenu(GetParam());
+    ASSERT_TRUE(play("tap btn_continue\nwait 0.5"));
+    EXPECT_FALSE(findNode("TopLayer"));
+    EXPECT_TRUE(findNode("MainMenuLayer"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, ContinueWithout, testing::Values("", "--row '521=[ 0, 2'"));
 
 TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
     launchToMenu("--row 526=1 --switch isCanNetLogic=0");
