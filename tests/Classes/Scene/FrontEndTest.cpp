@@ -10,6 +10,7 @@
 #include "Scene/ServiceScene/ServiceLayer.h"
 #include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskManager.h"
+#include "Scene/TipScene/TipLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "objects/CannonManager.h"
@@ -189,6 +190,22 @@ TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
     EXPECT_THAT(transcript, testing::Contains(testing::AllOf(testing::HasSubstr("loadWorldRank"),
                                                              testing::Not(testing::HasSubstr("steal")))));
 }
+
+// The world fight costs 10 diamonds: a player with fewer is offered some, and is not asked to pay.
+class WorldFightWith : public FrontEnd, public testing::WithParamInterface<int> {};
+
+TEST_P(WorldFightWith, DiamondsAsksToPayOnlyWhenTheyCoverTheEntry) {
+    toRing("--switch isCanNetLogic=0 --row 306=" + std::to_string(GetParam()));
+    global().wfStatus = "1";
+    MapLayer::msgQueue->post(msgType_NotRegistered);
+    ASSERT_TRUE(play("until worldFightFunc 0.1\ntap worldFightFunc\nwait 0.6"));
+    const auto* dialog = findNode<TipLayer>();
+    EXPECT_EQ(dialog && dialog->getType() == TIP_TYPE_BATTLE_COST, GetParam() >= 10);
+    EXPECT_TRUE(dialog || findNode("GiftLayer"));
+    EXPECT_EQ(player().diamondCount, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, WorldFightWith, testing::Values(9, 10));
 
 TEST_F(FrontEnd, ThePauseDialogGivesBackThePriorityOfAllTaskTips) {
     toRing("--row 523=1 --row 538=1 --row 304=5000");
