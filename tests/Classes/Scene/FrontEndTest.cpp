@@ -10,6 +10,7 @@
 #include "Scene/ServiceScene/ServiceLayer.h"
 #include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskManager.h"
+#include "Scene/TeachScene/TeachFlowManager.h"
 #include "Scene/TipScene/TipLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
@@ -189,6 +190,15 @@ TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
     ASSERT_TRUE(play("tap gotoRankFunc"));
     EXPECT_THAT(transcript, testing::Contains(testing::AllOf(testing::HasSubstr("loadWorldRank"),
                                                              testing::Not(testing::HasSubstr("steal")))));
+}
+
+TEST_F(FrontEnd, DuringTheTutorialTheCornerHasOnlyTheRanking) {
+    toRing("--switch isCanNetLogic=0");
+    TeachFlowManager::instance()->setIsOverTeach(0);
+    global().wfStatus = global().isRankShow = "1";
+    MapLayer::msgQueue->post(msgType_NotRegistered);
+    ASSERT_TRUE(play("until gotoRankFunc 0.1"));
+    EXPECT_FALSE(findNode("worldFightFunc"));
 }
 
 // The world fight costs 10 diamonds: a player with fewer is offered some, and is not asked to pay.
