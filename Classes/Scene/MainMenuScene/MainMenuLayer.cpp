@@ -197,11 +197,11 @@ void MainMenuLayer::btn_startCallBack() {
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAP);
 }
 
-// The last choice is a list of fish, followed by the ground on which they swam. A new player has saved none,
-// and goes on with the first draw.
+// The last choice is a list of fish, followed by the ground on which they swam. Without one there is nothing
+// to go on with.
 void MainMenuLayer::btn_continueCallBack() {
     FishSelectManager* fishes = FishSelectManager::instance();
-    if (!fishes->lastStateVec.empty() && !JsonText::parse(fishes->lastStateVec).isArray()) return;
+    if (fishes->lastStateVec.empty() || !JsonText::parse(fishes->lastStateVec).isArray()) return;
     fishes->readLastFishVec();
     global().curMap = fishes->lastMapId;
     fishes->init();

@@ -1,6 +1,7 @@
 #include "Scene/ContactScene/ContactScreen.h"
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
+#include "Scene/GameScene/SmallGame.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/HelpScene/HelpLayer.h"
 #include "Scene/LoadingScene/LoadingLayer.h"
@@ -9,6 +10,8 @@
 #include "Scene/ServiceScene/ServiceLayer.h"
 #include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskManager.h"
+#include "Scene/TeachScene/TeachFlowManager.h"
+#include "Scene/TipScene/TipLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "objects/CannonManager.h"
@@ -115,11 +118,16 @@ TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
     EXPECT_THAT(FishSelectManager::instance()->lastFishVec, testing::ElementsAre(0, 2, 7));
 }
 
-TEST_F(FrontEnd, ContinueTakesANewPlayerToTheFirstGround) {
-    launchToMenu();
-    ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
-    EXPECT_EQ(global().curMap, mapType_Hokkaido);
+class ContinueWithout : public FrontEnd, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ContinueWithout, ALastChoiceThatParsesDoesNothing) {
+    launchToMenu(GetParam());
+    ASSERT_TRUE(play("tap btn_continue\nwait 0.5"));
+    EXPECT_FALSE(findNode("TopLayer"));
+    EXPECT_TRUE(findNode("MainMenuLayer"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, ContinueWithout, testing::Values("", "--row '521=[ 0, 2'"));
 
 TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
     launchToMenu("--row 526=1 --switch isCanNetLogic=0");
@@ -184,6 +192,31 @@ TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
                                                              testing::Not(testing::HasSubstr("steal")))));
 }
 
+TEST_F(FrontEnd, DuringTheTutorialTheCornerHasOnlyTheRanking) {
+    toRing("--switch isCanNetLogic=0");
+    TeachFlowManager::instance()->setIsOverTeach(0);
+    global().wfStatus = global().isRankShow = "1";
+    MapLayer::msgQueue->post(msgType_NotRegistered);
+    ASSERT_TRUE(play("until gotoRankFunc 0.1"));
+    EXPECT_FALSE(findNode("worldFightFunc"));
+}
+
+// The world fight costs 10 diamonds: a player with fewer is offered some, and is not asked to pay.
+class WorldFightWith : public FrontEnd, public testing::WithParamInterface<int> {};
+
+TEST_P(WorldFightWith, DiamondsAsksToPayOnlyWhenTheyCoverTheEntry) {
+    toRing("--switch isCanNetLogic=0 --row 306=" + std::to_string(GetParam()));
+    global().wfStatus = "1";
+    MapLayer::msgQueue->post(msgType_NotRegistered);
+    ASSERT_TRUE(play("until worldFightFunc 0.1\ntap worldFightFunc\nwait 0.6"));
+    const auto* dialog = findNode<TipLayer>();
+    EXPECT_EQ(dialog && dialog->getType() == TIP_TYPE_BATTLE_COST, GetParam() >= 10);
+    EXPECT_TRUE(dialog || findNode("GiftLayer"));
+    EXPECT_EQ(player().diamondCount, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, WorldFightWith, testing::Values(9, 10));
+
 TEST_F(FrontEnd, ThePauseDialogGivesBackThePriorityOfAllTaskTips) {
     toRing("--row 523=1 --row 538=1 --row 304=5000");
     ASSERT_TRUE(play("tap ground2\nuntil TopLayer 1\nwait 1"));
@@ -194,6 +227,37 @@ TEST_F(FrontEnd, ThePauseDialogGivesBackThePriorityOfAllTaskTips) {
     ASSERT_TRUE(global().activeCodeShown);
     ASSERT_TRUE(play("tap btn_BackMenu\nuntil MainMenuLayer 1.2\nwait 0.1"));
     EXPECT_EQ(DialogLayer::touchProperty, priority);
+}
+
+// The siren game lends coins for its minute. Leaving for the menu in the middle of it keeps the player's own.
+TEST_F(FrontEnd, LeavingForTheMenuDuringTheSirenGameKeepsThePlayersCoins) {
+    toRing("--row 523=1 --row 538=1 --row 304=5000");
+    ASSERT_TRUE(play("tap ground2\nuntil TopLayer 1\nwait 1"));
+    queues::hud->post(msgType_SirenGame);
+    driver->step(2);
+    ASSERT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_Siren);
+    ASSERT_NE(player().goldCount, 5000);
+
+    ASSERT_TRUE(play("tap btn_PauseCallBack\nuntil btn_BackMenu 1\nwait 0.5\ntap btn_BackMenu\nwait 1"));
+    EXPECT_TRUE(findNode("SettingLayer"));
+    ASSERT_TRUE(play("until MainMenuLayer 0.2\nexpect row 304 5000"));
+    EXPECT_EQ(player().goldCount, 5000);
+    EXPECT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_None);
+}
+
+// Adverts come on every third opening of the settings, and only while the edition shows them.
+TEST_F(FrontEnd, TheSettingsShowAnAdvertOnEveryThirdOpening) {
+    launchToMenu("--switch isShowGuanfang=0");
+    const auto openAndClose = [this] { return play("tap btn_settingCallBack\nwait 0.5\nback\nwait 1.2"); };
+    for (int opening = 1; opening <= 3; ++opening) ASSERT_TRUE(openAndClose()) << opening;
+    EXPECT_FALSE(driver->hostWasCalled("showAd", ""));
+
+    global().adsOn = true;
+    global().settingFlag = 0;
+    for (int opening = 1; opening <= 6; ++opening) {
+        ASSERT_TRUE(openAndClose()) << opening;
+        EXPECT_EQ(std::ranges::count(transcript, "host showAd"), opening / 3) << opening;
+    }
 }
 
 TEST_F(FrontEnd, HelpPagesSnapAndStopAtBothEnds) {
