@@ -11,6 +11,7 @@
 #include "util/JsonText.h"
 #include "util/RandomValue.h"
 #include "util/ServerHours.h"
+#include "util/Text.h"
 #include "widgets/Ui.h"
 
 namespace tide7 {
@@ -157,7 +158,8 @@ void DailyTaskManager::catchFish(int fishKind) {
 
 void DailyTaskManager::statisticTodayOnlineTime() {
     drawSettled = true;
-    ++global().todayOnlineSeconds;
+    // A damaged save may have left the count at its limit.
+    global().todayOnlineSeconds = saturateToInt(std::int64_t{global().todayOnlineSeconds} + 1);
     for (auto& [key, task] : todayDailyTaskMap) {
         if (task.type == DailyTaskType_OnlineTime) task.progress = global().todayOnlineSeconds / 60;
     }

@@ -11,6 +11,7 @@
 #include "util/Global.h"
 #include "util/RandomValue.h"
 #include "util/TeachHelper.h"
+#include "util/Text.h"
 
 // The timed task's rules. What the HUD shows of it is in TaskManagerPanel.cpp.
 namespace tide7 {
@@ -115,7 +116,8 @@ void TaskManager::changeTaskStatus(TaskStatus status) {
 
 void TaskManager::countCompletion() const {
     ConnectUtil::instance()->sendActionLog_completeTask(curTask.id);
-    AchieveManager::instance()->checkAchieve(AchieveType_TasksDone, ++global().tasksDone);
+    global().tasksDone = saturateToInt(std::int64_t{global().tasksDone} + 1);
+    AchieveManager::instance()->checkAchieve(AchieveType_TasksDone, global().tasksDone);
 }
 
 void TaskManager::checkTask() {

@@ -78,5 +78,27 @@ TEST_F(DailyTasks, CountFishAndMinutesAndSkipWhatIsDamaged) {
     EXPECT_EQ(daily.getClaimableCount(), 2);
 }
 
+TEST_F(DailyTasks, TellTheirProgressInEitherLanguage) {
+    struct Case {
+        DailyTaskType type;
+        int progress, goal, claimed;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {DailyTaskType_SignIn, 0, -1, 0, "Not signed in", "未签到"},
+        {DailyTaskType_SignIn, 0, -1, 1, "Signed in", "已签到"},
+        {DailyTaskType_OnlineTime, 2, 2, 0, "02/02min", "02/02分钟"},
+        {DailyTaskType_CatchSmallFish, 5, 30, 0, "05/30", "05/30条"},
+        {DailyTaskType_CatchAnyFish, 120, 100, 1, "Completed", "已完成"},
+    };
+    for (const Case& c : cases) {
+        player().appDomain.setLanguage("english");
+        EXPECT_EQ(DailyTaskManager::getDTaskCurrent(c.progress, c.goal, c.type, c.claimed), c.english);
+        player().appDomain.setLanguage("chinese");
+        EXPECT_EQ(DailyTaskManager::getDTaskCurrent(c.progress, c.goal, c.type, c.claimed), c.chinese);
+    }
+}
+
 }  // namespace
 }  // namespace tide7

@@ -117,6 +117,16 @@ TEST_F(TimedTask, ACompletedTaskIsCountedOnceWhateverFollows) {
     EXPECT_EQ(global().tasksDone, 1);
 }
 
+TEST_F(TimedTask, ACountOfTasksDoneAtItsLimitStaysThere) {
+    // As a damaged save may leave it.
+    global().tasksDone = std::numeric_limits<int>::max();
+    start(111);
+    tasks.useProp(AwardType_Star);
+    pass(1);
+    EXPECT_EQ(task.status, TaskStatus_Complete);
+    EXPECT_EQ(global().tasksDone, std::numeric_limits<int>::max());
+}
+
 TEST_F(TimedTask, TheNextOfferFollowsAWaitByLevel) {
     pass(1);
     ASSERT_EQ(task.status, TaskStatus_None) << "nothing is offered before the teaching task";

@@ -18,6 +18,55 @@ protected:
     static TaskDomain& task() { return TaskManager::instance()->curTask; }
 };
 
+TEST_F(TasksInBattle, FollowTheirLifeCycle) {
+    const struct {
+        const char* what;
+        int id;
+        TaskStatus saved;
+        int timeLeft, wait;
+        const char* script;
+        TaskStatus after;
+        int diamondsSpent = 0;
+        // Done before the script.
+        void (*deed)() = nullptr;
+    } cases[] = {
+        {"an offer is taken when its panel is tapped", -1, TaskStatus_New, 0, 0, "wait 1\ntap taskBtnCallBack\nwait 1",
+         TaskStatus_Doing},
+        {"a task is complete once its count is reached", 111, TaskStatus_Doing, 100, 0, "wait 0.1", TaskStatus_Complete,
+         0, [] { TaskManager::instance()->useProp(AwardType_Star); }},
+        {"a task fails when its time runs out, and the wait begins", 2, TaskStatus_Doing, 2, 0, "wait 3.5",
+         TaskStatus_Waiting},
+        {"a task saved as failed gives way to a wait", 2, TaskStatus_Failed, 0, 0, "wait 0.1", TaskStatus_Waiting},
+        {"the end of the wait brings an offer", -1, TaskStatus_Waiting, 0, 2, "wait 3", TaskStatus_New},
+        {"a complete task's award is taken", 111, TaskStatus_Complete, 100, 0,
+         "wait 1\ntap taskingShowAwardCallBack\nwait 0.5\ntap taskGetAwardFunc\nwait 1", TaskStatus_Waiting},
+        {"a running task is exchanged for a diamond", 2, TaskStatus_Doing, 300, 0,
+         "wait 1\ntap taskingShowAwardCallBack\nwait 0.5\ntap taskResetFunc\nwait 1.5", TaskStatus_Doing, 1},
+        {"a wait is cut short for a diamond", -1, TaskStatus_Waiting, 0, 300,
+         "wait 1\ntap totalTaskBtnCallBack\nwait 0.5\ntap taskResetFunc\nwait 1.5", TaskStatus_Doing, 1},
+    };
+    enterAsVeteran();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TaskManager* tasks = TaskManager::instance();
+        tasks->curTask = {};
+        tasks->curTask.id = c.id;
+        tasks->curTask.status = c.saved;
+        tasks->curTask.timeLeft = c.timeLeft;
+        tasks->setWaitTime(c.wait);
+        tasks->readCurTask();
+        const int diamonds = player().diamondCount;
+        startBattle();
+        if (c.deed) c.deed();
+        ASSERT_TRUE(play(c.script));
+        EXPECT_EQ(task().status, c.after);
+        EXPECT_EQ(diamonds - player().diamondCount, c.diamondsSpent);
+        if (c.after == TaskStatus_Doing) {
+            EXPECT_EQ(task().progress, 0) << "a new task";
+        }
+    }
+}
+
 TEST_F(TasksInBattle, AnOfferIsTakenOnceAndCanBeExchangedForADiamond) {
     enterAsVeteran();
     ASSERT_TRUE(play("tap taskBtnCallBack\ntap taskBtnCallBack\nuntil TaskTotalLayer\nwait 1"));
