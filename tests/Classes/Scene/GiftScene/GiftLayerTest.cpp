@@ -98,6 +98,13 @@ TEST_P(YimaoPage, ShowsWhatItsPaymentCredits) {
     EXPECT_EQ(after[3] - before[3], showsEveryProp ? 1 : 0);
 }
 
+TEST_F(GameTest, TheOneJiaoPageHasEnglishWordsInEnglish) {
+    launchToMenu("--channel pelora --lang en");
+    findNode("MainMenuLayer")->addChild(GiftLayer::createPage(GiftType_yimao));
+    EXPECT_TRUE(showsText("All this for only ¥0.1!"));
+    EXPECT_TRUE(showsText("Time Freeze"));
+}
+
 const YimaoEdition kYimaoEditions[] = {
     {"Domestic", "--channel qv --lang zh", nullptr},
     {"Carrier", "--channel tq --lang zh", nullptr},
