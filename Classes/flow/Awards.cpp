@@ -107,9 +107,13 @@ void GameTools::award_ChaozhiGfit() {
     global().getAward(AwardType_SpeCannonTime, 1);
 }
 
+bool GameTools::yimaoGiftIsCarriers() {
+    return global().isChannel({"sorvani", "sorvanib", "tq"});
+}
+
 void GameTools::award_YimaoGift() {
     Global& state = global();
-    if (state.isChannel({"sorvani", "sorvanib", "tq"})) {
+    if (yimaoGiftIsCarriers()) {
         credit({5000, 10, 1});
         markBought(state.carrierGiftBought, state.yimaoGiftOn, DB_ID_CARRIER_GIFT);
     } else {

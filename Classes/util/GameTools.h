@@ -129,6 +129,8 @@ public:
     static void award_BinfenGift();
     static void award_ChaozhiGfit();
     static void award_YimaoGift();
+    // Whether the one-jiao pack is the carriers' richer one.
+    static bool yimaoGiftIsCarriers();
     static void award_GiftByType(BuyType pack);
 
     // Gift codes.

@@ -20,6 +20,7 @@
 #include "hosts/desktop/HostedGame.h"
 #include "hosts/desktop/SaveFolder.h"
 #include "util/DBTools.h"
+#include "util/Global.h"
 
 namespace tide7 {
 namespace {
@@ -61,6 +62,7 @@ void DriverOptions::declare(CommandLine& commandLine) {
                                return id.has_value();
                            });
     commandLine.flag("--no-draw", "Run the game without a renderer", [this] { draw = false; });
+    commandLine.flag("--pet-skills", "Play the edition whose pets fire skills", [this] { petSkills = true; });
 }
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
@@ -123,6 +125,7 @@ void Driver::listen() {
 
 bool Driver::start() {
     if (!game_->launch()) return false;
+    if (options_.petSkills) global().useNewPetLayer = true;
     step();
     return true;
 }

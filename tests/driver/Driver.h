@@ -26,6 +26,8 @@ struct DriverOptions : LaunchOptions {
     std::vector<std::pair<int, std::string>> rows;
     // Whether the game has a renderer. Even with one, steps draw nothing.
     bool draw = true;
+    // The edition whose pets fire skills and have their second screen. None is shipped.
+    bool petSkills = false;
     // Whether host calls, requests, sounds and answers are printed.
     bool print = true;
 

@@ -202,16 +202,16 @@ void TopLayer::fitBlocks() {
 
 // Three boxes take turns over the coin counter.
 void TopLayer::buildCountdownBoxes() {
-    const auto build = [this](WeakPtr<Node>& box, WeakPtr<DigitLabel>& label, int seconds) {
-        box = btn_Coin->add(kArt.sprite("bottom_timeDown.png")).anchor(0.5f, 0).hidden();
+    const auto build = [this](WeakPtr<Node>& box, WeakPtr<DigitLabel>& label, int seconds, const char* name) {
+        box = btn_Coin->add(kArt.sprite("bottom_timeDown.png")).anchor(0.5f, 0).hidden().named(name);
         box->setPosition(btn_Coin->width() / 2, btn_Coin->height());
         Sprite* clock = kArt.sprite("bottom_clock.png");
         box->add(clock).at(clock->width() / 2, box->height() / 2);
         label = box->add(goldDigits(seconds)).anchor(0.5f, 0.5f).centered();
     };
-    build(reliefClock, reliefClockLabel, reliefCountdown);
-    build(propClock, propClockLabel, propCountdown);
-    build(petSkillClock, petSkillLabel, petSkillSeconds);
+    build(reliefClock, reliefClockLabel, reliefCountdown, "reliefClock");
+    build(propClock, propClockLabel, propCountdown, "propClock");
+    build(petSkillClock, petSkillLabel, petSkillSeconds, "petSkillClock");
 }
 
 void TopLayer::buildMultipleTitle() {

@@ -40,8 +40,8 @@ struct YimaoGoods {
     const char* chineseCaption;
     const char* englishCaption;
 };
+// One of each prop, or one clock.
 constexpr YimaoGoods kFestivalGoods{5000, 10, "item/prop000.png", 0.65f, "超值套餐", "Super Pack"};
-constexpr YimaoGoods kCarrierBagGoods{2000, 20, "item/prop001.png", 0.8f, "时间冻结", "Time Freeze"};
 constexpr YimaoGoods kBagGoods{1000, 5, "item/prop001.png", 0.8f, "时间冻结", "Time Freeze"};
 
 // The carriers sell the festival pack in place of the lucky bag.
@@ -55,9 +55,9 @@ BuyType yimaoPayId() {
     return isFestival ? BuyType_FestivalGift : BuyType_YimaoGift;
 }
 
+// The page shows what its payment credits, whichever of the two packs it sells.
 const YimaoGoods& yimaoGoods() {
-    if (sellsFestivalPack()) return kFestivalGoods;
-    return global().isTide7B && global().giftEditionFlag ? kCarrierBagGoods : kBagGoods;
+    return GameTools::yimaoGiftIsCarriers() ? kFestivalGoods : kBagGoods;
 }
 
 void showPicture(Sprite* sprite, std::string_view file) {

@@ -1,6 +1,7 @@
 #include "Scene/GiftScene/GiftLayer.h"
 
 #include "tests/driver/GameTest.h"
+#include "util/GameData.h"
 #include "util/Global.h"
 #include "util/Text.h"
 
@@ -56,6 +57,61 @@ TEST_F(GameTest, TheBinfenPackOfAnOverseasBEditionShowsTheOverseasPrice) {
     findNode("MainMenuLayer")->addChild(dialog);
     EXPECT_THAT(findNode("text_binfenBuy")->shownPicture(), testing::EndsWith("text_6yuan.png"));
 }
+
+struct YimaoEdition {
+    const char* name;
+    const char* options;
+    bool Global::*flag;
+};
+
+void PrintTo(const YimaoEdition& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
+class YimaoPage : public GameTest, public testing::WithParamInterface<YimaoEdition> {};
+
+// Whichever pack the page sells, its coins, diamonds and item are what the payment credits.
+TEST_P(YimaoPage, ShowsWhatItsPaymentCredits) {
+    launchToMenu(GetParam().options);
+    if (GetParam().flag) global().*GetParam().flag = true;
+    findNode("MainMenuLayer")->addChild(GiftLayer::createPage(GiftType_yimao));
+    driver->wait(0.2);
+    std::vector<std::string> shown;
+    for (const Node* good : findNode("yimao9sp")->children()) {
+        for (const Node* part : good->children()) shown.push_back(part->shownText());
+    }
+    const bool showsEveryProp = findNode("yimao9sp")->children().back()->shownPicture().ends_with("prop000.png");
+
+    ASSERT_TRUE(play("tap btn_yimaoGiftCallBack"));
+    const std::string payId = driver->hostWasCalled("startPay", "0") ? "0" : "16";
+    const auto holdings = [] {
+        const UserDomain& me = player();
+        return std::array<std::int64_t, 4>{me.goldCount, me.diamondCount, me.clockCount, me.starCount};
+    };
+    const auto before = holdings();
+    driver->call("payCallBack", formatText(R"({"payID":"%s","payType":"test"})", payId));
+    const auto after = holdings();
+    const std::vector<std::string> credited = {toString(after[0] - before[0]), toString(after[1] - before[1]),
+                                               showsEveryProp ? "超值套餐" : "时间冻结"};
+    EXPECT_EQ(shown, credited);
+    EXPECT_EQ(after[2] - before[2], 1);
+    EXPECT_EQ(after[3] - before[3], showsEveryProp ? 1 : 0);
+}
+
+TEST_F(GameTest, TheOneJiaoPageHasEnglishWordsInEnglish) {
+    launchToMenu("--channel pelora --lang en");
+    findNode("MainMenuLayer")->addChild(GiftLayer::createPage(GiftType_yimao));
+    EXPECT_TRUE(showsText("All this for only ¥0.1!"));
+    EXPECT_TRUE(showsText("Time Freeze"));
+}
+
+const YimaoEdition kYimaoEditions[] = {
+    {"Domestic", "--channel qv --lang zh", nullptr},
+    {"Carrier", "--channel tq --lang zh", nullptr},
+    {"CarrierShopEdition", "--channel sorvanimf --lang zh", &Global::shopEditionFlag},
+    {"CarrierGiftEditionB", "--channel qv --lang zh --switch isTide7B=1", &Global::giftEditionFlag},
+};
+INSTANTIATE_TEST_SUITE_P(Editions, YimaoPage, testing::ValuesIn(kYimaoEditions), testing::PrintToStringParamName());
 
 const Edition kEditions[] = {
     {"Domestic", "--channel qv", "binfen_content.png", "chaozhi_content.png", "firstPay_content.png", "16"},

@@ -59,6 +59,13 @@ TEST_F(PetRecords, ALevelGivesItsStepItsTextsAndItsBonus) {
     }
 }
 
+TEST_F(GameTest, TheNextStepIsNamedInTheLanguageOfTheEdition) {
+    launchToMenu("--channel pelora --lang en");
+    Pet& cat = *PetManager::instance()->getPetByType(PetType_Cat);
+    cat.level = 10;
+    EXPECT_EQ(cat.getNexShowLevelStr(), "Tier 2");
+}
+
 TEST_F(PetRecords, WhatIsSavedIsRestored) {
     pets.savePetInfo();
     EXPECT_FALSE(driver->row(DB_ID_OWN_PETS));
