@@ -259,6 +259,24 @@ TEST_F(HudTest, TheSirenGameLendsCoinsAndPaysATenthOfItsScore) {
     EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins + 500 + 1234));
 }
 
+// Won by taps, and played by holding the fire down in a sea that fills.
+TEST_F(HudTest, ASirenGameWonWithTheFirstNoviceTaskIsPlayedAndPaid) {
+    enter("--row 6=1 --row 8=2");
+    battle()->scheduleSpawners();
+    ASSERT_TRUE(play("wait 6\ntap novicePanel\nwait 0.6\ntap taskRookieGetAwardFunc\nwait 1"));
+    ASSERT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_Siren);
+    ASSERT_TRUE(play("down 480 420\nwait 12\nup\nwait 6"));
+    EXPECT_LT(player().goldCount, SmallGame::kSirenStake) << "the shots are paid with the stake";
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins)) << "which is never saved";
+
+    driver->wait(20);
+    ASSERT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_None);
+    const int score = player().dataValue;
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(player().goldCount, kCoins + score / 10);
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins + score / 10));
+}
+
 TEST_F(HudTest, TheSirenGameWaitsForAWorldFightsReport) {
     enter();
     global().rankingClosed = true;
