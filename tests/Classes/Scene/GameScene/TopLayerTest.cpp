@@ -9,6 +9,7 @@
 #include "objects/Cannon.h"
 #include "tests/Classes/Scene/GameScene/HudTest.h"
 #include "util/DBTools.h"
+#include "widgets/Ui.h"
 
 namespace tide7 {
 namespace {
@@ -258,6 +259,24 @@ TEST_F(HudTest, TheSirenGameLendsCoinsAndPaysATenthOfItsScore) {
     EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins + 500 + 1234));
 }
 
+// Won by taps, and played by holding the fire down in a sea that fills.
+TEST_F(HudTest, ASirenGameWonWithTheFirstNoviceTaskIsPlayedAndPaid) {
+    enter("--row 6=1 --row 8=2");
+    battle()->scheduleSpawners();
+    ASSERT_TRUE(play("wait 6\ntap novicePanel\nwait 0.6\ntap taskRookieGetAwardFunc\nwait 1"));
+    ASSERT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_Siren);
+    ASSERT_TRUE(play("down 480 420\nwait 12\nup\nwait 6"));
+    EXPECT_LT(player().goldCount, SmallGame::kSirenStake) << "the shots are paid with the stake";
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins)) << "which is never saved";
+
+    driver->wait(20);
+    ASSERT_EQ(SmallGame::getInstance()->getGameMode(), GameMode_None);
+    const int score = player().dataValue;
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(player().goldCount, kCoins + score / 10);
+    EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins + score / 10));
+}
+
 TEST_F(HudTest, TheSirenGameWaitsForAWorldFightsReport) {
     enter();
     global().rankingClosed = true;
@@ -349,6 +368,54 @@ TEST_F(HudTest, AGiftButtonWorksAgainOnceItsDialogIsGone) {
         hud()->removeChildByTag(kTagGiftDialog);
     }
 }
+
+}  // namespace
+}  // namespace tide7
+
+namespace tide7 {
+namespace {
+
+class HudInAWindow : public HudTest, public testing::WithParamInterface<const char*> {
+protected:
+    static Rect worldBox(const Node* node) { return node->toWorldTransform().apply(Rect({}, node->size())); }
+};
+
+// The battle finds the cannon and the coin counter by their tags, and the HUD keeps to the edges of any window.
+TEST_P(HudInAWindow, HoldsTogetherAndLeavesTheSeaClear) {
+    enter(std::string("--size ") + GetParam());
+    TopLayer* layer = hud();
+    Node* bottom = layer->childByTag(TopLayer::kTagDownNode)->childByTag(TopLayer::kTagBottomNode);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_NE(bottom->childByTag(TopLayer::kTagCoinNode), nullptr);
+    const Node* cannon = bottom->childByTag(TopLayer::kTagCannon);
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_NEAR(cannon->toWorld(cannon->center()).x, battle()->gameNode->toWorld({480, 0}).x, 0.5f);
+    for (const Node* gift : {layer->btn_Gift.get(), layer->btn_Gift2.get(), layer->btn_yimao.get()}) {
+        EXPECT_LT(gift->x(), 0) << gift->names();
+        EXPECT_TRUE(gift->parent() == layer->cameraMenu.get() && gift->parent()->parent() == layer->cameraNode.get());
+    }
+
+    std::vector<const Node*> buttons{layer->btn_Coin,    layer->btn_Diamond, layer->btn_store,    layer->btn_Add,
+                                     layer->btn_Sub,     layer->btn_Pause,   layer->btn_TipSel,   layer->btn_Achieve,
+                                     layer->itemLottery, layer->itemCollect, layer->onlineAwardBg};
+    for (const auto& item : TopLayer::propItem) buttons.push_back(item.get());
+    const Size window = winSize();
+    const Rect sea(window.width / 3, window.height / 4, window.width / 3, window.height / 2);
+    // Some pictures reach a shadow's width past the edge.
+    const Rect screen(-4, -4, window.width + 8, window.height + 8);
+    for (const Node* button : buttons) {
+        const Rect box = worldBox(button);
+        EXPECT_TRUE(screen.contains(box.origin()) && screen.contains({box.right(), box.top()})) << button->names();
+        EXPECT_FALSE(box.intersects(sea)) << button->names();
+        for (const Node* other : buttons) {
+            const bool covers = other != button && worldBox(other).contains(box.center());
+            EXPECT_FALSE(covers) << button->names() << " is under " << other->names();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HudInAWindow, testing::Values("960x640", "1136x640", "1024x768"),
+                         [](const auto& test) { return std::string("Size") + test.param; });
 
 }  // namespace
 }  // namespace tide7

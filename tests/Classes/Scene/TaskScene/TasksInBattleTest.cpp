@@ -1,4 +1,5 @@
 #include "Scene/GameScene/TopLayer.h"
+#include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
 #include "tests/Classes/SeaTest.h"
@@ -98,6 +99,22 @@ TEST_F(TasksInBattle, AFailedTaskGivesWayToTheDailyTasks) {
     EXPECT_NE(global().topLayer->getTaskContent(), nullptr);
     ASSERT_TRUE(play("until totalTaskBtnCallBack"));
     EXPECT_EQ(global().topLayer->getTaskContent(), nullptr);
+}
+
+TEST_F(TasksInBattle, TheDailySummaryTellsAClaimedTaskFromOneUnderWay) {
+    enterAsVeteran("--row 0=2 --row 2=1 --row 3=5 --row 4=3");
+    const std::vector<DailyTaskDomain*> today = DailyTaskManager::instance()->getTodayDTaskList();
+    ASSERT_GE(today.size(), 2u);
+    today[0]->progress = today[0]->goal;
+    today[0]->claimed = 1;
+    today[1]->claimed = 0;
+    ASSERT_TRUE(play("wait 3\nuntil totalTaskBtnCallBack"));
+    const auto shown = [&](const DailyTaskDomain* task) {
+        return global().topLayer->getTotalTaskConten()->childByTag<Label>(task->id)->text();
+    };
+    EXPECT_EQ(shown(today[0]), today[0]->type == DailyTaskType_SignIn ? "Signed in" : "Completed");
+    EXPECT_EQ(shown(today[1]),
+              DailyTaskManager::getDTaskCurrent(today[1]->progress, today[1]->goal, today[1]->type, 0));
 }
 
 TEST_F(TasksInBattle, OtherEditionsCompleteAtOnceOrUseThePlainDialog) {

@@ -36,6 +36,22 @@ protected:
     }
 };
 
+// Nine grounds and five cannons on shelves of 210, the fish two to a shelf of 201.
+TEST_F(TipSelectLayerTest, EachPageIsARowOfShelves) {
+    enter();
+    // Twenty-seven kinds have figures.
+    const std::pair<const char*, Size> pages[] = {
+        {"btn_map", {1890, 350}}, {"btn_fish", {201 * 14, 371}}, {"btn_cannon", {1050, 350}}};
+    open("btn_map");
+    for (const auto& [tab, extent] : pages) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(play(std::string("tap ") + tab + "\nwait 0.2"));
+        EXPECT_FALSE(isEnabled(tab)) << "the current page's tab";
+        EXPECT_EQ(findNode(tab)->z(), 3);
+        EXPECT_EQ(shelves()->container()->size(), extent);
+    }
+}
+
 TEST_F(TipSelectLayerTest, AGroundIsBoughtOnceAndThenPlayed) {
     enter("--row 306=250");
     open("btn_map");
