@@ -10,7 +10,11 @@
 namespace tide7 {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::Lt;
 using testing::Not;
 using Progress = CoreTest;
 
@@ -48,6 +52,13 @@ TEST_F(Progress, HostileRowsAreBroughtIntoRange) {
         EXPECT_EQ(global().curMap, high ? 8 : 0);
         EXPECT_EQ(global().headPortrait, high ? 2 : 1);
         EXPECT_EQ(global().currentProp, msgType_NormalCannon);
+        // Nothing below zero, and room above for the sums that play adds.
+        const std::int64_t counts[] = {player().diamondCount, player().experience,
+                                       player().baitCount,    player().clockCount,
+                                       global().launchCount,  global().onlineSeconds,
+                                       global().laserEnergy,  static_cast<std::int64_t>(global().speCannonBank)};
+        EXPECT_THAT(counts, Each(AllOf(Ge(high ? 1 : 0), Lt(high ? INT32_MAX / 2 : 1))));
+        EXPECT_THAT(player().goldCount.get(), AllOf(Ge(high ? 1 : 0), Lt(high ? INT64_MAX / 2 : 1)));
     }
 }
 
