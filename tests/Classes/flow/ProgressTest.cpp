@@ -62,7 +62,7 @@ TEST_F(Progress, HostileRowsAreBroughtIntoRange) {
     }
 }
 
-TEST_F(Progress, PausingSavesTheGameOnlyOnceItIsLoadedAndItsCoinsAreReal) {
+TEST_F(Progress, PausingAndExitingSaveTheGameOnceItIsLoadedAndOnlyRealCoins) {
     AppDelegate app;
     const auto savedCoinsAfterPause = [&] {
         DBTools::begin();
@@ -83,6 +83,15 @@ TEST_F(Progress, PausingSavesTheGameOnlyOnceItIsLoadedAndItsCoinsAreReal) {
     global().noSave = true;
     player().goldCount = 100000;
     EXPECT_EQ(savedCoinsAfterPause(), "850");
+
+    // The host's own way out.
+    global().noSave = false;
+    DBTools::readAllDataFromDB();
+    player().goldCount = 900;
+    DBTools::begin();
+    Interface::instance()->callbackPlatformFunction("exitGame", "");
+    DBTools::purge();
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "900");
 }
 
 TEST_F(Progress, ResumingShowsAnAdvertOnlyOnTheStoresChannels) {
