@@ -1,10 +1,15 @@
 #include <set>
 #include <tuple>
 
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/CoreTest.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
 #include "widgets/CustomActions.h"
 #include "widgets/EditDialog.h"
@@ -116,6 +121,16 @@ TEST_F(SmallWidgets, TheReticleSweepsItsTargetAndRestsOnASmallOne) {
     wait(1.5);
     EXPECT_LT(sweeping->position().distanceTo(sweeping->center() + Point(300, 120)), 0.1);
     EXPECT_EQ(resting->position(), resting->center());
+}
+
+TEST_F(SmallWidgets, AButtonsFaceIsAPictureOnlyWhenItIsNamedAsOne) {
+    ASSERT_TRUE(Image({40, 30}, kRed).save(folder + "face.png"));
+    const std::string face = folder + "face.png";
+    MenuItem* item = GameTools::createQZMenuItem(face, "OK", face, face, nullptr);
+    const Node* label = item->normalFace()->children().at(0).get();
+    EXPECT_NE(dynamic_cast<const Label*>(label), nullptr);
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label*>(label)->fontSize(), 20);
+    EXPECT_NE(dynamic_cast<const Sprite*>(item->selectedFace()->children().at(0).get()), nullptr);
 }
 
 TEST_F(SmallWidgets, TuningKnobsReachBothEndsOfTheirRanges) {
