@@ -18,6 +18,7 @@ bool battle(Arguments arguments);
 bool start(Arguments arguments);
 bool soak(Arguments arguments);
 bool economy(Arguments arguments);
+bool saving(Arguments arguments);
 
 double millisecondsOf(const std::function<void()>& work);
 // What the process has in memory now, in units of 2^20 bytes.

@@ -21,6 +21,7 @@ const Case kCases[] = {
     {"start", {}, start},
     {"soak", {}, soak},
     {"economy", {}, economy},
+    {"saving", {}, saving},
 };
 
 int usage(const char* problem, const char* subject) {

@@ -54,6 +54,19 @@ Reader into(T& field, int lowest, int highest) {
     return [&field, lowest, highest](const std::string& text) { field = std::clamp(toInt(text), lowest, highest); };
 }
 
+// Balances and counts, which play adds to and takes down to nothing. A damaged row must not start them below zero,
+// or so high that the next sum overflows.
+template <class T>
+constexpr T kMostCounted = sizeof(T) == sizeof(std::int64_t) ? 1'000'000'000'000'000 : 1'000'000'000;
+
+template <class T>
+Reader counted(T& field) {
+    using Number = decltype(+field);
+    return [&field](const std::string& text) {
+        field = std::clamp<Number>(valueOf<Number>(text), 0, kMostCounted<Number>);
+    };
+}
+
 template <class Owner, class T>
 Reader through(void (Owner::*setter)(T)) {
     return [setter](const std::string& text) { (Owner::instance()->*setter)(valueOf<std::decay_t<T>>(text)); };
@@ -108,9 +121,9 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_LEVEL, into(user.level, 1, kMaxPlayerLevel)},
         {DB_ID_CANNON_LEVEL, into(user.cannonLevel, 1, kMaxCannonLevel)},
         {DB_ID_CANNON_UNLOCKED, into(user.unlockedCannon, 1, kMaxCannonLevel)},
-        {DB_ID_COINS, into(user.goldCount)},
-        {DB_ID_EXP, into(user.experience)},
-        {DB_ID_DIAMONDS, into(user.diamondCount)},
+        {DB_ID_COINS, counted(user.goldCount)},
+        {DB_ID_EXP, counted(user.experience)},
+        {DB_ID_DIAMONDS, counted(user.diamondCount)},
         {DB_ID_MAP_UNLOCK, into(user.mapUnlock)},
         {DB_ID_SERVER_TIME, into(user.serverTime)},
         {DB_ID_DAILY_AWARD_TIME, into(user.dailyAwardTime)},
@@ -132,11 +145,11 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_SOUND_ON, into(user.soundOn)},
         {DB_ID_EFFECT_ON, into(user.effectOn)},
         {DB_ID_RELIEF_TIME, into(state.reliefTime)},
-        {DB_ID_LASER_ENERGY, into(state.laserEnergy)},
-        {DB_ID_ONLINE_SECONDS, into(state.onlineSeconds)},
-        {DB_ID_CATCH_COINS_TOTAL, into(user.catchCoinTotal)},
-        {DB_ID_BOMB_COINS_TOTAL, into(user.bombCoinTotal)},
-        {DB_ID_TASKS_DONE, into(state.tasksDone)},
+        {DB_ID_LASER_ENERGY, counted(state.laserEnergy)},
+        {DB_ID_ONLINE_SECONDS, counted(state.onlineSeconds)},
+        {DB_ID_CATCH_COINS_TOTAL, counted(user.catchCoinTotal)},
+        {DB_ID_BOMB_COINS_TOTAL, counted(user.bombCoinTotal)},
+        {DB_ID_TASKS_DONE, counted(state.tasksDone)},
         {DB_ID_LOTTERY_FREE_TIME, into(state.lotteryFreeTime)},
         {DB_ID_PUSH_FLAG, into(state.pushFlag)},
         {DB_ID_PUSH_COUNT, into(state.pushCount)},
@@ -146,12 +159,12 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_TEACH_STEP, through(&TeachHelper::setTeachStep)},
         {DB_ID_ROOKIE_DONE, into(state.rookieDone)},
         {DB_ID_ROOKIE_ACCEPTED, into(state.rookieAccepted)},
-        {DB_ID_LAUNCH_COUNT, into(state.launchCount)},
+        {DB_ID_LAUNCH_COUNT, counted(state.launchCount)},
         {DB_ID_LOTTERY_FREE_FLAG, into(state.lotteryFreeFlag)},
         {DB_ID_FISH_CHANGED, into(state.tipSelectGuideDone)},
         {DB_ID_FESTIVAL_GIFT, into(state.festivalGiftBought)},
         {DB_ID_CARRIER_GIFT, into(state.carrierGiftBought)},
-        {DB_ID_SPE_CANNON_BANK, into(state.speCannonBank)},
+        {DB_ID_SPE_CANNON_BANK, counted(state.speCannonBank)},
         {DB_ID_LOGIN_STATUS, into(state.loginAwarded)},
         {DB_ID_ROOKIE_MORROW_DONE, into(state.rookieMorrowDone)},
         {DB_ID_MERMAID_SHOW, nonZeroInto(state.mermaidShow)},
@@ -162,17 +175,17 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_GIFT_20_BOUGHT, nonZeroInto(state.yangYearBought)},
         {DB_ID_DAILY_TASK_FLAG, into(state.specialModeEnabled[1])},
         {DB_ID_SELECTED_FISH, into(FishSelectManager::instance()->changeInfoJson)},
-        {DB_ID_SEAHORSE, into(user.seaHorseCount)},
-        {DB_ID_CONCH, into(user.conch)},
-        {DB_ID_STAR, into(user.starCount)},
-        {DB_ID_BAIT, into(user.baitCount)},
-        {DB_ID_CLOCK, into(user.clockCount)},
+        {DB_ID_SEAHORSE, counted(user.seaHorseCount)},
+        {DB_ID_CONCH, counted(user.conch)},
+        {DB_ID_STAR, counted(user.starCount)},
+        {DB_ID_BAIT, counted(user.baitCount)},
+        {DB_ID_CLOCK, counted(user.clockCount)},
         {DB_ID_COLLECTION, into(CollectManager::instance()->savedText)},
         {DB_ID_HEAD_PORTRAIT, into(state.headPortrait, 1, kPortraits)},
         {DB_ID_DAILY_STATE, into(DailyManager::instance()->savedText)},
         {DB_ID_TODAY_DAILY_TASKS, into(DailyTaskManager::instance()->savedText)},
         {DB_ID_DAILY_TASK_TIME, into(DailyTaskManager::instance()->lastDrawTime)},
-        {DB_ID_TODAY_ONLINE_SECONDS, into(state.todayOnlineSeconds)},
+        {DB_ID_TODAY_ONLINE_SECONDS, counted(state.todayOnlineSeconds)},
         {DB_ID_LOG_ORDER_ID, into(ConnectUtil::instance()->msgOrderId)},
         {DB_ID_LOG_BATCH, readLogBatch},
         {DB_ID_LOG_COUNT, readLogCount},

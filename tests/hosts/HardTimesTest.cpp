@@ -135,5 +135,21 @@ TEST_F(HardTimes, TheDiskIsFull) {
     EXPECT_EQ(driver->row(DB_ID_STAR), toString(player().starCount));
 }
 
+// Every row of the save holds the same damaged text.
+class DamagedSave : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedSave, IsPlayedWithoutABalanceBelowZero) {
+    prepare();
+    DBTools::writeWhole([] {
+        for (int id = 0; id <= DB_ID_NOT_HIT_COUNTS; ++id) DBTools::saveToDB(static_cast<DB_ID>(id), GetParam());
+    });
+    ASSERT_TRUE(driver->start());
+    EXPECT_TRUE(play("until MainMenuLayer 30\nmonkey 30\nescape"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HardTimes, DamagedSave,
+                         testing::Values("-99999", "99999999999999999999", "[{",
+                                         "[-2147483648,2147483647,-1,0,1e400]"));
+
 }  // namespace
 }  // namespace tide7

@@ -10,7 +10,11 @@
 namespace tide7 {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::Lt;
 using testing::Not;
 using Progress = CoreTest;
 
@@ -48,10 +52,17 @@ TEST_F(Progress, HostileRowsAreBroughtIntoRange) {
         EXPECT_EQ(global().curMap, high ? 8 : 0);
         EXPECT_EQ(global().headPortrait, high ? 2 : 1);
         EXPECT_EQ(global().currentProp, msgType_NormalCannon);
+        // Nothing below zero, and room above for the sums that play adds.
+        const std::int64_t counts[] = {player().diamondCount, player().experience,
+                                       player().baitCount,    player().clockCount,
+                                       global().launchCount,  global().onlineSeconds,
+                                       global().laserEnergy,  static_cast<std::int64_t>(global().speCannonBank)};
+        EXPECT_THAT(counts, Each(AllOf(Ge(high ? 1 : 0), Lt(high ? INT32_MAX / 2 : 1))));
+        EXPECT_THAT(player().goldCount.get(), AllOf(Ge(high ? 1 : 0), Lt(high ? INT64_MAX / 2 : 1)));
     }
 }
 
-TEST_F(Progress, PausingSavesTheGameOnlyOnceItIsLoadedAndItsCoinsAreReal) {
+TEST_F(Progress, PausingAndExitingSaveTheGameOnceItIsLoadedAndOnlyRealCoins) {
     AppDelegate app;
     const auto savedCoinsAfterPause = [&] {
         DBTools::begin();
@@ -72,6 +83,15 @@ TEST_F(Progress, PausingSavesTheGameOnlyOnceItIsLoadedAndItsCoinsAreReal) {
     global().noSave = true;
     player().goldCount = 100000;
     EXPECT_EQ(savedCoinsAfterPause(), "850");
+
+    // The host's own way out.
+    global().noSave = false;
+    DBTools::readAllDataFromDB();
+    player().goldCount = 900;
+    DBTools::begin();
+    Interface::instance()->callbackPlatformFunction("exitGame", "");
+    DBTools::purge();
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "900");
 }
 
 TEST_F(Progress, ResumingShowsAnAdvertOnlyOnTheStoresChannels) {

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tests/Classes/OnlineTest.h"
@@ -147,6 +149,18 @@ TEST_F(ServerReplies, AGiftCodePaysOnceAndSaysSo) {
     EXPECT_EQ(player().level, 99);
     redeem("<html>");
     EXPECT_EQ(hostCalls.back(), "showMessage Network Error!");
+}
+
+TEST_F(ServerReplies, AKillRightAfterAGiftCodeInBattleKeepsTheGoods) {
+    const auto redeemAndDie = [this] {
+        DBTools::begin();
+        GameTools::sendCodeToServer("BLUEFIN");
+        steps(1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(redeemAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5000");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), "20");
 }
 
 TEST_F(ServerReplies, HostileRepliesChangeNoBalance) {

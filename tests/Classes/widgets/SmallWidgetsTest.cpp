@@ -1,9 +1,15 @@
 #include <set>
+#include <tuple>
 
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/CoreTest.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
 #include "widgets/CustomActions.h"
 #include "widgets/EditDialog.h"
@@ -117,23 +123,52 @@ TEST_F(SmallWidgets, TheReticleSweepsItsTargetAndRestsOnASmallOne) {
     EXPECT_EQ(resting->position(), resting->center());
 }
 
-TEST_F(SmallWidgets, ATuningKnobReachesBothEndsOfItsRange) {
+TEST_F(SmallWidgets, AButtonsFaceIsAPictureOnlyWhenItIsNamedAsOne) {
+    ASSERT_TRUE(Image({40, 30}, kRed).save(folder + "face.png"));
+    const std::string face = folder + "face.png";
+    MenuItem* item = GameTools::createQZMenuItem(face, "OK", face, face, nullptr);
+    const Node* label = item->normalFace()->children().at(0).get();
+    EXPECT_NE(dynamic_cast<const Label*>(label), nullptr);
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label*>(label)->fontSize(), 20);
+    EXPECT_NE(dynamic_cast<const Sprite*>(item->selectedFace()->children().at(0).get()), nullptr);
+}
+
+TEST_F(SmallWidgets, TuningKnobsReachBothEndsOfTheirRanges) {
     Node* panel = scene->add(EditDialog::create())->children().front();
-    const Node* track = panel->childByTag(1002);
-    const Node* knob = track->childByTag(2);
-    for (const auto& [direction, expected] : {std::pair(1, 6.0f), std::pair(-1, 2.0f)}) {
-        Point finger = track->toWorld(knob->position());
-        director.postTouch(TouchPhase::Began, 0, finger);
-        for (int i = 0; i < track->width(); ++i) {
-            finger = track->toWorld(knob->position() + Point(direction, 0));
-            director.postTouch(TouchPhase::Moved, 0, finger);
+    const std::tuple<float Global::*, float, float> rows[] = {{&Global::tuneHitRate, 0.5f, 2.5f},
+                                                              {&Global::normalSpawnInterval, 2, 4},
+                                                              {&Global::schoolSpawnInterval, 2, 6},
+                                                              {&Global::tuneFishSpeed, 0.5f, 1.5f}};
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const auto& [value, lowest, highest] = rows[row];
+        const Node* track = panel->childByTag(1000 + row);
+        const Node* knob = track->childByTag(row);
+        for (const auto& [direction, expected] : {std::pair(1, highest), std::pair(-1, lowest)}) {
+            Point finger = track->toWorld(knob->position());
+            director.postTouch(TouchPhase::Began, 0, finger);
+            for (int i = 0; i < track->width(); ++i) {
+                finger = track->toWorld(knob->position() + Point(direction, 0));
+                director.postTouch(TouchPhase::Moved, 0, finger);
+                steps(1);
+            }
+            director.postTouch(TouchPhase::Ended, 0, finger);
             steps(1);
+            EXPECT_FLOAT_EQ(global().*value, expected) << row;
         }
-        director.postTouch(TouchPhase::Ended, 0, finger);
-        steps(1);
-        EXPECT_FLOAT_EQ(global().schoolSpawnInterval, expected);
     }
     EXPECT_EQ(panel->position(), Point());
+
+    // A knob leaves the point where the touch began as it was, so the panel then follows from there.
+    const Node* track = panel->childByTag(1000);
+    const Point began = track->toWorld(track->childByTag(0)->position());
+    director.postTouch(TouchPhase::Began, 0, began);
+    director.postTouch(TouchPhase::Moved, 0, began + Point(5, 0));
+    steps(1);
+    EXPECT_FLOAT_EQ(panel->position().x, 0);
+    director.postTouch(TouchPhase::Moved, 0, {20, 300});
+    director.postTouch(TouchPhase::Ended, 0, {20, 300});
+    steps(1);
+    EXPECT_EQ(panel->position(), Point(20, 300) - began);
 }
 
 }  // namespace
