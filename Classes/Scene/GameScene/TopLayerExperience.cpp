@@ -5,7 +5,6 @@
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/GameScene/GameLayer.h"
 #include "Scene/GameScene/HudParts.h"
-#include "Scene/GameScene/SmallGame.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/PetScene/Pet.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
@@ -93,8 +92,9 @@ void TopLayer::takeLevelUp() {
     addAchieveGuideDialog();
     ConnectUtil::instance()->sendActionLogMsg(actionLogDomain::Action_Type_LevelUp);
 
+    // Only spawners that run take the new pace: a wave, the clock and the boss and aim modes hold them.
     GameLayer* sea = GameTools::getGameLayer();
-    if (sea && global().isTide7B && level <= kLastEasyLevel && !SmallGame::getInstance()->holdsSpawners()) {
+    if (sea && global().isTide7B && level <= kLastEasyLevel && sea->isScheduled(&GameLayer::addFishNormal)) {
         sea->unscheduleSpawners();
         sea->addAllFish();
     }

@@ -91,6 +91,18 @@ TEST_F(Battle, AWaveComesToAnEmptySeaAndTheSpawnersReturnAfterIt) {
     EXPECT_TRUE(spawnersRun());
 }
 
+TEST_F(Battle, ABeginnersNewLevelDoesNotBringTheSpawnersIntoAWave) {
+    global().isTide7B = true;
+    player().level = 3;
+    battle()->addAllFish();
+    battle()->waveTimer = 300;
+    driver->step();
+    ASSERT_TRUE(global().waveRunning);
+    queues::hud->post(msgType_LevelUp);
+    driver->step();
+    EXPECT_FALSE(spawnersRun());
+}
+
 TEST_F(Battle, EverySpawnedFishHasAPlaceASizeAndAScore) {
     player().level = 30;
     battle()->scheduleSpawners(0.1f);
