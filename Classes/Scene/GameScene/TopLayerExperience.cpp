@@ -92,9 +92,8 @@ void TopLayer::takeLevelUp() {
     addAchieveGuideDialog();
     ConnectUtil::instance()->sendActionLogMsg(actionLogDomain::Action_Type_LevelUp);
 
-    // Only spawners that run take the new pace: a wave, the clock and the boss and aim modes hold them.
     GameLayer* sea = GameTools::getGameLayer();
-    if (sea && global().isTide7B && level <= kLastEasyLevel && sea->isScheduled(&GameLayer::addFishNormal)) {
+    if (sea && global().isTide7B && level <= kLastEasyLevel && sea->spawnersRun()) {
         sea->unscheduleSpawners();
         sea->addAllFish();
     }

@@ -90,12 +90,14 @@ TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
     expectEndAfter(20);
 }
 
-TEST_F(Modes, APropThatRunsOutLeavesTheSeaToTheMode) {
+TEST_F(Modes, APropLeavesTheSeaToTheMode) {
     bringOn(GameMode_Aim);
     for (const auto& [prop, seconds] : {std::pair{propType_Clock, 11}, {propType_Bait, 21}}) {
         game.initWithMode(battle(), GameMode_Aim);
         battle()->fishRunAway();
         GameTools::getTopLayer()->startProp(prop);
+        driver->step();
+        EXPECT_FALSE(spawnersRun()) << prop;
         driver->wait(seconds);
         ASSERT_EQ(game.getGameMode(), GameMode_Aim);
         EXPECT_FALSE(spawnersRun()) << prop;
