@@ -33,7 +33,7 @@ protected:
     }
 
     static GameLayer* battle() { return GameTools::getGameLayer(); }
-    static bool spawnersRun() { return battle()->isScheduled(&GameLayer::addFishNormal); }
+    static bool spawnersRun() { return battle()->spawnersRun(); }
 
     // A fish that treads water.
     static fish* putFish(int kind, Point where = kMiddle, int score = 100) {

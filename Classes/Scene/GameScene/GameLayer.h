@@ -49,6 +49,8 @@ public:
     void unscheduleSpawners();
     // When a prop lets go of the spawners: none during a wave or the boss mode, and only schools in the aim mode.
     void resumeSpawners();
+    // False while a wave, the clock or the boss or aim mode holds them, whose ends start them again.
+    bool spawnersRun() const { return isScheduled(&GameLayer::addFishNormal); }
     void addFishNormal() { initFishByList(SpawnKind_Normal); }
     void addFishStock() { initFishByList(SpawnKind_School); }
     void addFishTeach(int id) { initFishByList(SpawnKind_Teach, id); }

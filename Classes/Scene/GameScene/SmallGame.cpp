@@ -219,14 +219,15 @@ void SmallGame::startCrazyShot() {
     glare->run(repeat(5, sequence(fadeOut(0.5f), fadeIn(0.5f))));
 }
 
+// Spawners that a wave or the clock holds stay held, then and at the end.
 void SmallGame::fishAccelerateSwim(float intervalFactor, float animationSpeed) {
-    battleLayer->scheduleSpawners(intervalFactor);
+    if (battleLayer->spawnersRun()) battleLayer->scheduleSpawners(intervalFactor);
     global().fishSpeedFactor = kCrazyRouteSpeed;
     for (fish* swimmer : GameLayer::s_fishList) swimmer->hurry(kCrazyRouteSpeed, animationSpeed);
 }
 
 void SmallGame::resumefishSwim() {
-    battleLayer->addAllFish();
+    if (battleLayer->spawnersRun()) battleLayer->addAllFish();
     global().fishSpeedFactor = 1;
     for (fish* swimmer : GameLayer::s_fishList) swimmer->resumeSpeed();
 }

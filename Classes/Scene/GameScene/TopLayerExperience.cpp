@@ -5,7 +5,6 @@
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/GameScene/GameLayer.h"
 #include "Scene/GameScene/HudParts.h"
-#include "Scene/GameScene/SmallGame.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/PetScene/Pet.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
@@ -94,7 +93,7 @@ void TopLayer::takeLevelUp() {
     ConnectUtil::instance()->sendActionLogMsg(actionLogDomain::Action_Type_LevelUp);
 
     GameLayer* sea = GameTools::getGameLayer();
-    if (sea && global().isTide7B && level <= kLastEasyLevel && !SmallGame::getInstance()->holdsSpawners()) {
+    if (sea && global().isTide7B && level <= kLastEasyLevel && sea->spawnersRun()) {
         sea->unscheduleSpawners();
         sea->addAllFish();
     }

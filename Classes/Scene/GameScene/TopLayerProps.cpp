@@ -57,8 +57,9 @@ void tintBar(Color color) {
     for (MenuItem* item : TopLayer::propItem) item->setColor(color);
 }
 
-void startSpawning(float intervalFactor) {
-    if (GameLayer* sea = GameTools::getGameLayer()) sea->scheduleSpawners(intervalFactor);
+// Spawners that are held stay held.
+void hurrySpawning(float intervalFactor) {
+    if (GameLayer* sea = GameTools::getGameLayer(); sea && sea->spawnersRun()) sea->scheduleSpawners(intervalFactor);
 }
 
 void resumeSpawning() {
@@ -183,8 +184,7 @@ void TopLayer::startPropEffect(propType_ type) {
         case propType_Bait:
             playBaitAnimation();
             global().spawnFactor = 0.5f;
-            stopSpawning();
-            startSpawning(global().spawnFactor);
+            hurrySpawning(global().spawnFactor);
             break;
     }
 }

@@ -71,6 +71,13 @@ TEST_F(Fish, TheBossBubbleGrowsWithEveryMissAndIsPaidWithTheFish) {
     boss->catchState(shell);
     boss->onlyCatchedFish(shell);
     EXPECT_EQ(shell->getCatchThisTime(), 2 * 270);
+
+    // With another weapon in hand it carries no bubble, and a miss has nothing to grow.
+    global().currentProp = msgType_SpeSpread;
+    fish* bare = sendFish(FishType_Boss);
+    ASSERT_EQ(bare->getBubble(), nullptr);
+    bare->catchState(shell);
+    EXPECT_FALSE(bare->getIsCatched());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "objects/Cannon.h"
+#include "objects/ParseXML.h"
 #include "tests/Classes/SeaTest.h"
 
 namespace tide7 {
@@ -90,6 +91,18 @@ TEST_F(Battle, AWaveComesToAnEmptySeaAndTheSpawnersReturnAfterIt) {
     EXPECT_TRUE(spawnersRun());
 }
 
+TEST_F(Battle, ABeginnersNewLevelDoesNotBringTheSpawnersIntoAWave) {
+    global().isTide7B = true;
+    player().level = 3;
+    battle()->addAllFish();
+    battle()->waveTimer = 300;
+    driver->step();
+    ASSERT_TRUE(global().waveRunning);
+    queues::hud->post(msgType_LevelUp);
+    driver->step();
+    EXPECT_FALSE(spawnersRun());
+}
+
 TEST_F(Battle, EverySpawnedFishHasAPlaceASizeAndAScore) {
     player().level = 30;
     battle()->scheduleSpawners(0.1f);
@@ -101,6 +114,25 @@ TEST_F(Battle, EverySpawnedFishHasAPlaceASizeAndAScore) {
             ASSERT_GT(swimmer->getScore(), 0);
         }
     }
+}
+
+TEST_F(Battle, OnlyAKindWithARangeOfValuesIsSizedByItsScore) {
+    const auto record = [](int kind) {
+        return pathSetInfo{std::to_string(kind), "1", "1", "0", "0", "0.2", "0", "360", "960", "360", "480", "360"};
+    };
+    // A tutorial group, whose fish are sized as single fish are. Kind 24 is worth nothing, whatever it is.
+    ParseXML::s_teachPathInfoList[99] = {record(2), record(24), record(15)};
+    battle()->addFishTeach(99);
+    ParseXML::s_teachPathInfoList.erase(99);
+
+    ASSERT_EQ(GameLayer::s_fishList.size(), 3u);
+    const auto sizeOf = [](int kind) {
+        return (*std::ranges::find(GameLayer::s_fishList, FishType{kind}, &fish::getFishType))->scale();
+    };
+    EXPECT_FLOAT_EQ(sizeOf(2), 0.9f);
+    EXPECT_FLOAT_EQ(sizeOf(24), 0.9f);
+    EXPECT_GE(sizeOf(15), 0.8f);
+    EXPECT_LE(sizeOf(15), 1.2f);
 }
 
 TEST_F(Battle, ARefusedLaserShotLeavesTheCannonFree) {

@@ -2,6 +2,7 @@
 
 #include "Scene/GameScene/TopLayer.h"
 #include "objects/FishBubble.h"
+#include "objects/FishKinds.h"
 #include "tests/Classes/SeaTest.h"
 
 namespace tide7 {
@@ -16,6 +17,8 @@ protected:
         global().specialModeEnabled = {};
         global().specialModeEnabled[mode] = true;
         startBattle();
+        // As in ordinary fishing, which the boss and aim modes clear and the crazy shot hurries.
+        battle()->scheduleSpawners();
         battle()->specialTimer = 420;
         driver->step();
         ASSERT_EQ(game.getGameMode(), mode);
@@ -90,12 +93,14 @@ TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
     expectEndAfter(20);
 }
 
-TEST_F(Modes, APropThatRunsOutLeavesTheSeaToTheMode) {
+TEST_F(Modes, APropLeavesTheSeaToTheMode) {
     bringOn(GameMode_Aim);
     for (const auto& [prop, seconds] : {std::pair{propType_Clock, 11}, {propType_Bait, 21}}) {
         game.initWithMode(battle(), GameMode_Aim);
         battle()->fishRunAway();
         GameTools::getTopLayer()->startProp(prop);
+        driver->step();
+        EXPECT_FALSE(spawnersRun()) << prop;
         driver->wait(seconds);
         ASSERT_EQ(game.getGameMode(), GameMode_Aim);
         EXPECT_FALSE(spawnersRun()) << prop;
@@ -105,16 +110,31 @@ TEST_F(Modes, APropThatRunsOutLeavesTheSeaToTheMode) {
 
 TEST_F(Modes, TheCrazyShotIsFreeAndStartsAgainWithItsFish) {
     bringOn(GameMode_CrazyShot);
-    battle()->unscheduleSpawners();
+    const std::int64_t spentBefore = player().bombCoinTotal;
     ASSERT_TRUE(play("down 480 500\nwait 3"));
     EXPECT_EQ(global().currentProp, msgType_SpeSpread);
     EXPECT_GE(GameLayer::s_bulletList.size(), 5u);
-    EXPECT_EQ(player().goldCount, kCoins);
+    EXPECT_EQ(player().bombCoinTotal, spentBefore);
 
     ASSERT_TRUE(play("up"));
     putFish(24)->catchState(BulletFactory::getBullet(BulletType_Torpedo));
     expectEndAfter(6);
     EXPECT_TRUE(within(2, [] { return global().currentProp == msgType_NormalCannon; }));
+}
+
+TEST_F(Modes, ACrazyShotInAWaveLeavesTheSeaToTheWave) {
+    enter();
+    global().specialModesOn = true;
+    battle()->waveTimer = 300;
+    driver->step();
+    ASSERT_TRUE(global().waveRunning);
+    // Its fish swims in waves only.
+    putFish(FishType_CrazyShot)->catchState(BulletFactory::getBullet(BulletType_Torpedo));
+    ASSERT_EQ(game.getGameMode(), GameMode_CrazyShot);
+    EXPECT_FALSE(spawnersRun());
+    driver->wait(7);
+    EXPECT_FALSE(game.isActive());
+    EXPECT_FALSE(spawnersRun());
 }
 
 TEST_F(Modes, TheSirenGameWindsUpAnotherModeAndRunsToItsOwnEnd) {
