@@ -1,4 +1,4 @@
-// Reads the game's sources, and holds every picture and text that they name against the built assets.
+// Reads the game's sources, and holds every picture, sound and text that they name against the built assets.
 
 #include <gmock/gmock.h>
 #include <regex.h>
@@ -162,7 +162,7 @@ TEST(AssetNames, EveryFileNameInTheSourcesIsAnAsset) {
     std::string listing;
     for (const std::string& path : assets()) listing += "/" + path + "\n";
     for (const auto& [path, source] : sources()) {
-        for (const Texts& literal : matches(source, R"re((\+ )?"([^" ]+\.(png|jpg|qzp|plist|bat))")re")) {
+        for (const Texts& literal : matches(source, R"re((\+ )?"([^" ]+\.(png|jpg|qzp|plist|bat|mp3|ogg|caf))")re")) {
             std::string name = literal[2];
             if (name.find('%') == name.npos) {
                 const bool isEnding =
