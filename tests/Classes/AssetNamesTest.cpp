@@ -112,13 +112,15 @@ TEST(AssetNames, TheDictionariesHaveTheSameKeysAndConversions) {
     EXPECT_THAT(shapeOf(dictionary("en")), testing::ContainerEq(shapeOf(dictionary("cn"))));
 }
 
-TEST(AssetNames, TheFontsHaveEveryCharacterOfTheDictionariesAndTheSources) {
+TEST(AssetNames, TheFontsHaveEveryCharacterOfTheDictionariesTheSourcesAndTheServices) {
     setMissingListener([](std::string_view what) { ADD_FAILURE() << "missing " << what; });
     const auto set = [](const std::string& text) { TextLayout::of(text, 20, 0, Align::Left); };
     for (const char* language : {"cn", "en"}) {
         for (const auto& [key, text] : dictionary(language)) set(text);
     }
     for (const auto& [path, source] : sources()) std::ranges::for_each(literalsOf(source), set);
+    // The texts of the desktop's services, which the game shows as they come.
+    std::ranges::for_each(literalsOf(files::read("data/services.json").value()), set);
     setMissingListener(nullptr);
 }
 
