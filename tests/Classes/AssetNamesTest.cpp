@@ -1,4 +1,4 @@
-// Reads the game's sources, and holds every picture and text that they name against the built assets.
+// Reads the game's sources, and holds every picture, sound and text that they name against the built assets.
 
 #include <gmock/gmock.h>
 #include <regex.h>
@@ -112,13 +112,15 @@ TEST(AssetNames, TheDictionariesHaveTheSameKeysAndConversions) {
     EXPECT_THAT(shapeOf(dictionary("en")), testing::ContainerEq(shapeOf(dictionary("cn"))));
 }
 
-TEST(AssetNames, TheFontsHaveEveryCharacterOfTheDictionariesAndTheSources) {
+TEST(AssetNames, TheFontsHaveEveryCharacterOfTheDictionariesTheSourcesAndTheServices) {
     setMissingListener([](std::string_view what) { ADD_FAILURE() << "missing " << what; });
     const auto set = [](const std::string& text) { TextLayout::of(text, 20, 0, Align::Left); };
     for (const char* language : {"cn", "en"}) {
         for (const auto& [key, text] : dictionary(language)) set(text);
     }
     for (const auto& [path, source] : sources()) std::ranges::for_each(literalsOf(source), set);
+    // The texts of the desktop's services, which the game shows as they come.
+    std::ranges::for_each(literalsOf(files::read("data/services.json").value()), set);
     setMissingListener(nullptr);
 }
 
@@ -162,7 +164,7 @@ TEST(AssetNames, EveryFileNameInTheSourcesIsAnAsset) {
     std::string listing;
     for (const std::string& path : assets()) listing += "/" + path + "\n";
     for (const auto& [path, source] : sources()) {
-        for (const Texts& literal : matches(source, R"re((\+ )?"([^" ]+\.(png|jpg|qzp|plist|bat))")re")) {
+        for (const Texts& literal : matches(source, R"re((\+ )?"([^" ]+\.(png|jpg|qzp|plist|bat|mp3|ogg|caf))")re")) {
             std::string name = literal[2];
             if (name.find('%') == name.npos) {
                 const bool isEnding =

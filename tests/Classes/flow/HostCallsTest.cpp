@@ -144,6 +144,14 @@ TEST_F(HostCalls, ASubmittedPaymentClosesTheGiftDialog) {
     EXPECT_FALSE(global().giftDialogOpen);
 }
 
+TEST_F(HostCalls, TheHostMayHaveTheGoodsListReadAgain) {
+    load();
+    answers["getGoodsInfo"] = R"({"0": {"goodsNum": "777", "feeOrder": "1", "goodsPriceName": "9 kr"}})";
+    EXPECT_EQ(call("sendGoodsInfo"), "1");
+    EXPECT_EQ(countOf(1), 777);
+    EXPECT_EQ(ShopManager::instance()->getShopDomainByPayId(1)->price, "9 kr");
+}
+
 TEST_F(HostCalls, AdvertsAreRecordedOnTheirChannelOnly) {
     load();
     const std::string advert = R"({"pos": 3, "times": 2})";
