@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "Scene/TipScene/TipLayer.h"
 #include "tests/Classes/CoreTest.h"
 #include "util/GameData.h"
 #include "util/GameTools.h"
@@ -71,6 +72,21 @@ TEST_F(BattleStart, AShortageOffersGiftsFirstAndThenPacks) {
     EXPECT_EQ(offerFor(0), Offer(kTagGiftDialog, 20000));
     player().giftBonus = 1;
     EXPECT_EQ(offerFor(0), Offer(kTagPrompt, 20000));
+}
+
+TEST_F(BattleStart, ADiamondShortageOffersTheFirstPackThatCoversIt) {
+    // Overseas the packs hold 60, 150, 390 and 550 diamonds, with the pay ids 5 to 8.
+    player().binfenGift = 1;
+    for (const auto& [diamonds, needed, payId] :
+         {std::tuple{0, 59, "5"}, {0, 60, "6"}, {100, 100, "5"}, {0, 199, "7"}, {0, 200, "8"}, {0, 900, "8"}}) {
+        player().diamondCount = diamonds;
+        Node* parent = Node::create();
+        global().dialogWhenAbsenceDiamond(parent, needed);
+        ASSERT_EQ(parent->children().size(), 1u);
+        hostCalls.clear();
+        static_cast<TipLayer*>(parent->children().at(0).get())->btn_okCallBack();
+        EXPECT_THAT(hostCalls, testing::Contains(std::string("startPay ") + payId)) << needed;
+    }
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ TEST(CatchChance, LuckDoesNotHelpWhereTheTableSaysNever) {
     }
 }
 
+TEST(ExperienceBar, FillsQuicklyAtBothEndsAndSlowlyInTheMiddle) {
+    for (const auto& [percent, drawn] :
+         {std::pair{0.f, 0.f}, {25.f, 29.29f}, {50.f, 50.f}, {75.f, 70.71f}, {100.f, 100.f}}) {
+        EXPECT_NEAR(Global::getDegressionResult(percent), drawn, 0.01) << percent;
+    }
+}
+
 TEST_F(GameState, AResumedTutorialRepeatsItsFirstStepAndThenGoesOn) {
     TeachHelper tutorial;
     tutorial.setTeachStep(teachStep_Reward);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animation.h"
@@ -8,6 +10,7 @@
 #include "util/GameData.h"
 #include "util/GameMusic.h"
 #include "util/GameTools.h"
+#include "util/LayoutBuilderUtil.h"
 #include "util/QZPUtil.h"
 #include "util/ResourceUtil.h"
 
@@ -77,12 +80,24 @@ TEST_F(Resources, PackagesOpenThroughTheTextureCacheUnlessDamaged) {
     const Texture* texture = TextureCache::instance()->load("good.QZP");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->pixelSize(), (PixelSize{8, 4}));
+    std::filesystem::remove(files::fullPath("good.QZP"));
+    EXPECT_EQ(QZPUtil::addQZPImage("good.QZP"), texture) << "a package is read once";
 
     for (const std::string& damaged : {""s, package.substr(0, 15), package.substr(0, 16), "X" + package.substr(1),
                                        std::string(package).replace(7, 1, "\1")}) {
         putAsset("bad.qzp", damaged);
         EXPECT_FALSE(QZPUtil::addQZPImage("bad.qzp"));
     }
+}
+
+TEST_F(Resources, OnlyTheScreensWithAnEnglishLayoutReadItFromItsFolder) {
+    putAsset("ui/layouts/none.layout", "");
+    player().appDomain.setLanguage("english");
+    EXPECT_FALSE(LayoutBuilderUtil::createLayer(LAYOUT_ID_MAIN_MENU));
+    EXPECT_FALSE(LayoutBuilderUtil::createLayer(LAYOUT_ID_MAP));
+    EXPECT_FALSE(LayoutBuilderUtil::createLayer(static_cast<LAYOUT_ID>(6)));
+    EXPECT_THAT(LayoutBuilderUtil::createScene(static_cast<LAYOUT_ID>(6))->children(), testing::IsEmpty());
+    EXPECT_THAT(events, ElementsAre("layout ui/layouts/en/MainMenuLayer.layout", "layout ui/layouts/MapLayer.layout"));
 }
 
 TEST_F(Resources, BinaryFilesAreReadInOrderAndNeverPastTheirEnd) {
