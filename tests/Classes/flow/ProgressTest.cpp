@@ -2,7 +2,9 @@
 #include "Scene/ShopScene/ShopManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
 #include "Scene/TeachScene/TeachFlowManager.h"
+#include "engine/core/Clock.h"
 #include "tests/Classes/CoreTest.h"
+#include "util/ConnectUtil.h"
 #include "util/GameData.h"
 #include "util/Global.h"
 #include "util/MessageQueue.h"
@@ -14,6 +16,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Ge;
+using testing::HasSubstr;
 using testing::Lt;
 using testing::Not;
 using Progress = CoreTest;
@@ -92,6 +95,18 @@ TEST_F(Progress, PausingAndExitingSaveTheGameOnceItIsLoadedAndOnlyRealCoins) {
     Interface::instance()->callbackPlatformFunction("exitGame", "");
     DBTools::purge();
     EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "900");
+}
+
+TEST_F(Progress, PausingReportsTheForegroundCoinsBeforeClearingThem) {
+    DBTools::readAllDataFromDB();
+    global().resumeTime = wallclock::seconds();
+    player().goldCount = 4000;
+    player().foregroundCoinsWon = 300;
+    player().foregroundCoinsSpent = 120;
+    AppDelegate().didEnterBackground();
+    EXPECT_THAT(ConnectUtil::instance()->jsonStr, HasSubstr(",4000,0,0,300,120,"));
+    EXPECT_EQ(player().foregroundCoinsWon + player().foregroundCoinsSpent, 0);
+    EXPECT_THAT(hostCalls, Contains("postSysaddTime 0")) << "the coins are at the top-up's ceiling";
 }
 
 TEST_F(Progress, ResumingShowsAnAdvertOnlyOnTheStoresChannels) {

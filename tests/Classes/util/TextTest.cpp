@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "util/GameTools.h"
@@ -75,6 +76,13 @@ TEST(RandomValue, DrawsInOneBurstCoverTheWholeRange) {
     std::set<int> seen;
     for (int i = 0; i < 500; ++i) seen.insert(createRandomValueInt(3, 7));
     EXPECT_THAT(seen, ElementsAre(3, 4, 5, 6, 7));
+    // Draws made in the same instant must not repeat one another.
+    int repeats = 0;
+    for (int i = 0, last = -1; i < 1000; ++i) {
+        const int drawn = createRandomValueInt(0, 999'999);
+        repeats += std::exchange(last, drawn) == drawn;
+    }
+    EXPECT_LT(repeats, 3);
     EXPECT_FLOAT_EQ(createRandomValueFloat(1, 0.2f), 0.2f);
     EXPECT_NEAR(createRandomValueFloat(0.1f, 0.2f), 0.15f, 0.0501f);
 }
