@@ -21,6 +21,8 @@ protected:
     static void reply(const std::string& tag, const std::string& body) {
         web().httpReqFinished({tag, true, 200, body});
     }
+    // Sends a copy of the request, since sending it adds to `requests`.
+    static std::string answerTo(http::Request request) { return http::fetch(request).body; }
     static void redeem(const std::string& body) { GameTools::onHttpRequestCompleted({"", true, 200, body}); }
     static std::vector<int> drain(MessageQueue* queue) {
         std::vector<int> types;
@@ -85,11 +87,11 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     web().requestRegister("5550001", "小鱼 & co");
     // md5sum of "02:00-123game5550001englishapkpelora1.82".
     EXPECT_THAT(requests.back().url, HasSubstr("&sign=5748575c979b5d080160d4392ca7e4e7&flag=worldFight"));
-    ASSERT_EQ(http::fetch(requests.back()).body, "0");
+    ASSERT_EQ(answerTo(requests.back()), "0");
     // Accepting the registration would start a battle, so the game hears of it as on its next start.
     requests.clear();
     web().requestCheckRegister();
-    reply("checkRegister", http::fetch(requests.back()).body);
+    reply("checkRegister", answerTo(requests.back()));
     EXPECT_EQ(player().nick, "小鱼 & co");
     EXPECT_EQ(DBTools::readFromDB(DB_ID_MOBILE), "5550001");
     EXPECT_THAT(drain(queues::map), ElementsAre(msgType_Registered));
@@ -98,13 +100,47 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     player().baitCount = 3;
     global().postWFScore("postScore");
     EXPECT_THAT(requests.back().url, HasSubstr("&checkData=%7B%22baitCount%22%3A%223%22%2C%22clockCount%22"));
-    reply("postScore", http::fetch(requests.back()).body);
+    reply("postScore", answerTo(requests.back()));
     EXPECT_EQ(player().wfServerScore, 4200);
     EXPECT_EQ(player().wfRank, "1");
     EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk));
 
     setLogSink(nullptr);
     for (const char* secret : {"5550001", "02:00", "02%3A00", "sign="}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(ServerReplies, TheNormalRankingGoesBeforeTheLimitedOneWhichPostsTheDiamonds) {
+    web().requestRegister("5550001", "Ann");
+    ASSERT_EQ(answerTo(requests.back()), "0");
+    player().mobile = "5550001";
+    player().dataValue = 4200;
+    player().offlinePkDiamonds = 30;
+    global().rankingClosed = false;
+    // The service refuses a post whose signature does not hold.
+    for (const auto& [normal, limited, action, score] :
+         {std::tuple("1", "1", "action_post&", "4200"), {"0", "1", "action_postLimit&", "30"}}) {
+        global().wfStatus = normal;
+        global().limitStatus = limited;
+        requests.clear();
+        global().postWFScore("postScore");
+        ASSERT_EQ(requests.size(), 1u) << limited;
+        EXPECT_THAT(requests[0].url, HasSubstr(action));
+        EXPECT_THAT(requests[0].url, HasSubstr(std::string("&dataValue=") + score + "&"));
+        reply("postScore", answerTo(requests[0]));
+        EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk)) << limited;
+    }
+    EXPECT_EQ(player().wfServerScore, 4200);
+    EXPECT_EQ(player().limitScore, 30);
+
+    global().limitStatus = "0";
+    requests.clear();
+    global().postWFScore("postScore");
+    EXPECT_THAT(requests, IsEmpty());
+    reply("postScore", R"({"score": 5, "rank": "3"})");
+    EXPECT_EQ(player().wfRank, "3");
+    EXPECT_EQ(player().wfServerScore, 4200);
+    EXPECT_EQ(player().limitScore, 30);
+    EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk));
 }
 
 TEST_F(ServerReplies, RefusalsAndFailuresBecomeMessages) {
