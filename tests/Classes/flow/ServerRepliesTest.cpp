@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "Scene/GameScene/TopLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tests/Classes/OnlineTest.h"
@@ -54,11 +55,13 @@ TEST_F(ServerReplies, TheServerTimeIsTakenOnlyWhenItIsANumber) {
     EXPECT_EQ(DBTools::readFromDB(DB_ID_SERVER_TIME), toString(taken));
     EXPECT_FALSE(global().serverTimePending);
 
-    for (const auto& [body, staysPending] :
-         {std::pair("<html>", false), {"12 o'clock", false}, {"", true}, {"-1", true}}) {
+    for (const auto& [body, staysPending, isAnswer] :
+         {std::tuple("<html>", false, false), {"12 o'clock", false, false}, {"", true, false}, {"-1", true, true}}) {
         global().serverTimePending = true;
+        TopLayer::s_isOnlineReward = false;
         reply("getserverTime", body);
         EXPECT_EQ(global().serverTimePending, staysPending) << body;
+        EXPECT_EQ(TopLayer::s_isOnlineReward, isAnswer) << body;
         EXPECT_EQ(player().serverTime, taken) << body;
     }
 }
