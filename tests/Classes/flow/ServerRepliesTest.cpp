@@ -184,8 +184,10 @@ TEST_F(ServerReplies, AGiftCodePaysOnceAndSaysSo) {
         EXPECT_THAT(hostCalls.back(),
                     HasSubstr(attempt == 0 ? "You got 20 diamonds!" : "showMessage Code has been used!"));
     }
-    redeem(R"({"rtnCode": "0000", "props": [{"prop_id": 99}, {"prop_id": 56, "prop_count": 1000}]})");
+    redeem(R"({"rtnCode": "0000", "props": [{"prop_id": 99}, {"prop_id": 56, "prop_count": 1000},
+                                            {"prop_id": 57, "prop_count": -1}]})");
     EXPECT_EQ(player().level, 99);
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_BINFEN_GIFT), "1");
     redeem("<html>");
     EXPECT_EQ(hostCalls.back(), "showMessage Network Error!");
 }
