@@ -23,12 +23,14 @@ struct Gift {
     // Its text may take the count.
     const char* textKey;
     void (*credit)(int count);
+    // Whether the count is an amount to credit. The packs ignore it.
+    bool isAmount = false;
 };
 
 constexpr Gift kGifts[] = {
     {53, "active_get_tip_festivalgift", [](int) { GameTools::award_YimaoGift(); }},
-    {54, "active_get_tip_coin", [](int count) { TopLayer::addCoinOnce(count); }},
-    {55, "active_get_tip_diamond", [](int count) { TopLayer::addDiamondOnce(count); }},
+    {54, "active_get_tip_coin", [](int count) { TopLayer::addCoinOnce(count); }, true},
+    {55, "active_get_tip_diamond", [](int count) { TopLayer::addDiamondOnce(count); }, true},
     {kLevelProp, "active_get_tip_level", [](int level) { TopLayer::addLevelByCode(level); }},
     {57, "active_get_tip_binfengift", [](int) { GameTools::award_BinfenGift(); }},
     {58, "active_get_tip_chaozhigift", [](int) { GameTools::award_ChaozhiGfit(); }},
@@ -49,7 +51,7 @@ void creditGifts(const JsonText& props) {
             int count = prop["prop_count"].asInt();
             if (gift->propId == kLevelProp) count = std::clamp(count, 1, kMaxPlayerLevel);
             // A gift takes nothing away.
-            if (count < 0) continue;
+            if (gift->isAmount && count < 0) continue;
             gift->credit(count);
             announcements.push_back(dictText(gift->textKey, count));
         }

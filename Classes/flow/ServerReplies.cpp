@@ -166,11 +166,12 @@ void ConnectUtil::takeFailure(const std::string& tag) {
 
 void ConnectUtil::takeServerTime(const std::string& body) {
     // The server has no time to give. The request stays pending, so it is not asked again in this run.
-    if (body.empty() || body == "-1") {
+    if (body.empty()) {
         serverTime = -1;
-        return updateNowTime();
+        return;
     }
-    if (!isDecimal(body)) return takeFailure("getserverTime");
+    // "-1" says the same, though as an answer, which lets the online awards go on.
+    if (body != "-1" && !isDecimal(body)) return takeFailure("getserverTime");
     serverTime = toInt64(body);
     logInfo("%s", body.c_str());
     TopLayer::s_isOnlineReward = true;

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "Scene/GameScene/TopLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tests/Classes/OnlineTest.h"
@@ -21,6 +22,8 @@ protected:
     static void reply(const std::string& tag, const std::string& body) {
         web().httpReqFinished({tag, true, 200, body});
     }
+    // Sends a copy of the request, since sending it adds to `requests`.
+    static std::string answerTo(http::Request request) { return http::fetch(request).body; }
     static void redeem(const std::string& body) { GameTools::onHttpRequestCompleted({"", true, 200, body}); }
     static std::vector<int> drain(MessageQueue* queue) {
         std::vector<int> types;
@@ -52,11 +55,13 @@ TEST_F(ServerReplies, TheServerTimeIsTakenOnlyWhenItIsANumber) {
     EXPECT_EQ(DBTools::readFromDB(DB_ID_SERVER_TIME), toString(taken));
     EXPECT_FALSE(global().serverTimePending);
 
-    for (const auto& [body, staysPending] :
-         {std::pair("<html>", false), {"12 o'clock", false}, {"", true}, {"-1", true}}) {
+    for (const auto& [body, staysPending, isAnswer] :
+         {std::tuple("<html>", false, false), {"12 o'clock", false, false}, {"", true, false}, {"-1", true, true}}) {
         global().serverTimePending = true;
+        TopLayer::s_isOnlineReward = false;
         reply("getserverTime", body);
         EXPECT_EQ(global().serverTimePending, staysPending) << body;
+        EXPECT_EQ(TopLayer::s_isOnlineReward, isAnswer) << body;
         EXPECT_EQ(player().serverTime, taken) << body;
     }
 }
@@ -85,11 +90,11 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     web().requestRegister("5550001", "小鱼 & co");
     // md5sum of "02:00-123game5550001englishapkpelora1.82".
     EXPECT_THAT(requests.back().url, HasSubstr("&sign=5748575c979b5d080160d4392ca7e4e7&flag=worldFight"));
-    ASSERT_EQ(http::fetch(requests.back()).body, "0");
+    ASSERT_EQ(answerTo(requests.back()), "0");
     // Accepting the registration would start a battle, so the game hears of it as on its next start.
     requests.clear();
     web().requestCheckRegister();
-    reply("checkRegister", http::fetch(requests.back()).body);
+    reply("checkRegister", answerTo(requests.back()));
     EXPECT_EQ(player().nick, "小鱼 & co");
     EXPECT_EQ(DBTools::readFromDB(DB_ID_MOBILE), "5550001");
     EXPECT_THAT(drain(queues::map), ElementsAre(msgType_Registered));
@@ -98,13 +103,47 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     player().baitCount = 3;
     global().postWFScore("postScore");
     EXPECT_THAT(requests.back().url, HasSubstr("&checkData=%7B%22baitCount%22%3A%223%22%2C%22clockCount%22"));
-    reply("postScore", http::fetch(requests.back()).body);
+    reply("postScore", answerTo(requests.back()));
     EXPECT_EQ(player().wfServerScore, 4200);
     EXPECT_EQ(player().wfRank, "1");
     EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk));
 
     setLogSink(nullptr);
     for (const char* secret : {"5550001", "02:00", "02%3A00", "sign="}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(ServerReplies, TheNormalRankingGoesBeforeTheLimitedOneWhichPostsTheDiamonds) {
+    web().requestRegister("5550001", "Ann");
+    ASSERT_EQ(answerTo(requests.back()), "0");
+    player().mobile = "5550001";
+    player().dataValue = 4200;
+    player().offlinePkDiamonds = 30;
+    global().rankingClosed = false;
+    // The service refuses a post whose signature does not hold.
+    for (const auto& [normal, limited, action, score] :
+         {std::tuple("1", "1", "action_post&", "4200"), {"0", "1", "action_postLimit&", "30"}}) {
+        global().wfStatus = normal;
+        global().limitStatus = limited;
+        requests.clear();
+        global().postWFScore("postScore");
+        ASSERT_EQ(requests.size(), 1u) << limited;
+        EXPECT_THAT(requests[0].url, HasSubstr(action));
+        EXPECT_THAT(requests[0].url, HasSubstr(std::string("&dataValue=") + score + "&"));
+        reply("postScore", answerTo(requests[0]));
+        EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk)) << limited;
+    }
+    EXPECT_EQ(player().wfServerScore, 4200);
+    EXPECT_EQ(player().limitScore, 30);
+
+    global().limitStatus = "0";
+    requests.clear();
+    global().postWFScore("postScore");
+    EXPECT_THAT(requests, IsEmpty());
+    reply("postScore", R"({"score": 5, "rank": "3"})");
+    EXPECT_EQ(player().wfRank, "3");
+    EXPECT_EQ(player().wfServerScore, 4200);
+    EXPECT_EQ(player().limitScore, 30);
+    EXPECT_THAT(drain(queues::hud), ElementsAre(msgType_PostScoreOk));
 }
 
 TEST_F(ServerReplies, RefusalsAndFailuresBecomeMessages) {
@@ -145,8 +184,10 @@ TEST_F(ServerReplies, AGiftCodePaysOnceAndSaysSo) {
         EXPECT_THAT(hostCalls.back(),
                     HasSubstr(attempt == 0 ? "You got 20 diamonds!" : "showMessage Code has been used!"));
     }
-    redeem(R"({"rtnCode": "0000", "props": [{"prop_id": 99}, {"prop_id": 56, "prop_count": 1000}]})");
+    redeem(R"({"rtnCode": "0000", "props": [{"prop_id": 99}, {"prop_id": 56, "prop_count": 1000},
+                                            {"prop_id": 57, "prop_count": -1}]})");
     EXPECT_EQ(player().level, 99);
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_BINFEN_GIFT), "1");
     redeem("<html>");
     EXPECT_EQ(hostCalls.back(), "showMessage Network Error!");
 }
