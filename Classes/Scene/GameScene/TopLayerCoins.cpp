@@ -39,7 +39,8 @@ bool reportCoins(int source, std::int64_t amount) {
 
 Label* addCounter(Node* button, float indent) {
     constexpr float kRoom = 80;
-    return button->add(plainLabel("", 20, kCounterInk, kRoom), kZCounter)
+    const TextStyle style{.size = 20, .color = kCounterInk, .shadow = kTextShadow, .fitWidth = kRoom};
+    return button->add(Label::create("", style), kZCounter)
         .anchor(0, 0.5f)
         .at(indent + button->width() / 3, button->height() / 2 - 5);
 }

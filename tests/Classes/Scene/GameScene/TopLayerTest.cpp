@@ -38,6 +38,23 @@ TEST_F(HudTest, AShotCountsAsSpentAndIsSavedOnLeaving) {
     EXPECT_EQ(driver->row(DB_ID_COINS), toString(kCoins - cost));
 }
 
+// A world fight counts what its player spends, also the shots that the conch makes free.
+TEST_F(HudTest, AWorldFightCountsWhatIsSpent) {
+    enter("--row 306=100");
+    global().rankingClosed = true;
+    startWorldFight();
+    send(msgType_UseConch);
+    const std::int64_t spent = player().foregroundCoinsSpent;
+    send(msgType_AddCoin, -50, kCostOfShot);
+    EXPECT_EQ(player().goldCount, kCoins);
+    EXPECT_EQ(player().foregroundCoinsSpent, spent);
+    EXPECT_EQ(global().wfCoinsSpent, 50);
+
+    TopLayer::addDiamondOnce(-20);
+    TopLayer::addDiamondOnce(20);
+    EXPECT_EQ(global().wfDiamondsSpent, 20);
+}
+
 TEST_F(HudTest, ANewLevelPaysItsBonusAndChangesThePortrait) {
     enter();
     TopLayer::addLevelByCode(9);
@@ -50,6 +67,27 @@ TEST_F(HudTest, ANewLevelPaysItsBonusAndChangesThePortrait) {
     TopLayer::addLevelByCode(500);
     send(msgType_AddCoin, 100'000'000, kCoinsOfShot);
     EXPECT_EQ(player().level, kMaxPlayerLevel);
+}
+
+// Experience is a fifth of a catch's coins over the ground's multiple; the laser takes all of them.
+TEST_F(HudTest, ExperienceAndLaserGrowWithTheCoinsOfTheGround) {
+    enter();
+    const int experience = player().experience;
+    const int laser = global().laserEnergy;
+    send(msgType_AddCoin, 4, kCoinsOfShot);
+    EXPECT_EQ(player().experience, experience);
+    EXPECT_EQ(global().laserEnergy, laser + 4);
+    global().coinMultiple = 10;
+    send(msgType_AddCoin, 95, kCoinsOfShot);
+    EXPECT_EQ(player().experience, experience + 1);
+    EXPECT_EQ(global().laserEnergy, laser + 4 + 9);
+
+    // A gift code's level comes with the experience of the levels below it.
+    TopLayer::addLevelByCode(1);
+    EXPECT_EQ(player().experience, 0);
+    TopLayer::addLevelByCode(3);
+    EXPECT_EQ(player().experience, Global::levelAndNetPar[0] + Global::levelAndNetPar[1]);
+    EXPECT_EQ(driver->row(DB_ID_EXP), toString(player().experience));
 }
 
 TEST_F(HudTest, TheWholePortraitOpensTheNoticeBoard) {
@@ -104,6 +142,19 @@ TEST_F(HudTest, AWonStarStartsAtOnceUnlessAPropRuns) {
     EXPECT_EQ(player().starCount, 1);
 }
 
+// The novice bonus ends without taking the star's catch factor away; the star's own end resets it.
+TEST_F(HudTest, TheNoviceBonusLeavesARunningStarAlone) {
+    enter("--row 702=1");
+    send(msgType_NoviceDone);
+    EXPECT_FLOAT_EQ(global().catchFactor, 1.5f);
+    driver->wait(30);
+    tapProp(propType_Star);
+    driver->wait(31);
+    EXPECT_FLOAT_EQ(global().catchFactor, 1.5f);
+    driver->wait(29);
+    EXPECT_FLOAT_EQ(global().catchFactor, 1);
+}
+
 TEST_F(HudTest, RewardPopUpsTakeTurns) {
     enter();
     const WeakPtr<Node> first = ItemGetTipNode::popUp(hud(), ITEMGET_TIP_TYPE_COIN, 10);
@@ -140,6 +191,15 @@ TEST_F(HudTest, TheOnlineAwardPaysByTheServersClock) {
     EXPECT_EQ(driver->row(DB_ID_ONLINE_AWARD_STAGE), "1");
 }
 
+TEST_F(HudTest, TheLastOnlineAwardRepeats) {
+    enter("--row 311=3");
+    player().onlineAwardTime = player().serverTime - 7200 * 1000;
+    startBattle();
+    ASSERT_TRUE(play("wait 1.1\ntap onlineAwardButtonCallBack\nwait 2\nexpect text 01:59:5"));
+    EXPECT_EQ(player().goldCount, kCoins + 5000);
+    EXPECT_EQ(driver->row(DB_ID_ONLINE_AWARD_STAGE), "3");
+}
+
 TEST_F(HudTest, ReliefCatchesUpAndGoesOnToTheCap) {
     enter();
     player().goldCount = 700;
@@ -151,6 +211,33 @@ TEST_F(HudTest, ReliefCatchesUpAndGoesOnToTheCap) {
     EXPECT_EQ(player().goldCount, 1000);
     driver->wait(62);
     EXPECT_EQ(player().goldCount, 1100) << "paid at the cap, and not above it";
+}
+
+// Below 500 coins the counter blinks, and the bubble that points at the coin shop is shown once in a lifetime.
+TEST_F(HudTest, LowCoinsBlinkAndAreToldOfOnce) {
+    constexpr Color kBlinkInk{129, 64, 21};
+    enter("--row 304=499");
+    driver->step();
+    EXPECT_EQ(driver->row(DB_ID_LOW_COIN_HINT), "1");
+    EXPECT_TRUE(showsText(dictText("tip_exchageCoin")));
+    int changes = 0;
+    bool wasLit = false;
+    for (int step = 0; step < 120; ++step) {
+        driver->step();
+        const bool isLit = TopLayer::s_goldLabelAtlas->color() == kBlinkInk;
+        changes += isLit != wasLit;
+        wasLit = isLit;
+    }
+    EXPECT_NEAR(changes, 10, 1) << "every 0.2 s";
+    driver->wait(9);
+    EXPECT_FALSE(showsText(dictText("tip_exchageCoin")));
+
+    startBattle();
+    driver->step();
+    EXPECT_FALSE(showsText(dictText("tip_exchageCoin")));
+    player().goldCount = 500;
+    driver->step();
+    EXPECT_NE(TopLayer::s_goldLabelAtlas->color(), kBlinkInk);
 }
 
 TEST_F(HudTest, ARentalEndsWhenItsSecondsAreUsedUp) {
@@ -187,6 +274,20 @@ TEST_F(HudTest, PickUpsGoOnAfterARentedCannonIsRestored) {
     EXPECT_EQ(TopLayer::msgQueueCache->size(), 1);
     ASSERT_TRUE(play("tap 480 400"));
     EXPECT_TRUE(within(10, [] { return TopLayer::msgQueueCache->size() == 0; }));
+}
+
+// The weapon in hand when the last battle ended comes back with the next one.
+TEST_F(HudTest, ABattleStartsWithTheWeaponThatWasInHand) {
+    enter();
+    global().speCannonSeconds[2] = 100;
+    global().currentProp = msgType_SpeBouncy;
+    startBattle();
+    EXPECT_EQ(global().currentProp, msgType_SpeBouncy);
+    EXPECT_EQ(global().speCannonKind, CannonType_SpeBouncy);
+
+    global().currentProp = msgType_Torpedo;
+    startBattle();
+    EXPECT_TRUE(Cannon::s_isEquipProp);
 }
 
 TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
