@@ -191,7 +191,8 @@ void GameLayer::tickSpecialModes(float dt) {
         if (!game->isActive() && !state.waveRunning) specialTimer += dt;
     } else if (game->isActive()) {
         game->update(dt);
-    } else if (game->getGameMode() != GameMode_Siren) {
+    } else if (game->getGameMode() != GameMode_Siren && !state.waveRunning) {
+        // One that fell due in the siren game waits for its end, and for a wave that has come meanwhile.
         const auto mode = static_cast<GameMode>(enabledModes[rng::next() % enabledModes.size()]);
         if (mode != GameMode_CrazyShot) fishRunAway();
         game->initWithMode(this, mode);

@@ -149,6 +149,23 @@ TEST_F(Modes, TheSirenGameWindsUpAnotherModeAndRunsToItsOwnEnd) {
     EXPECT_EQ(player().goldCount, kCoins);
 }
 
+TEST_F(Modes, OneThatFallsDueInTheSirenGameWaitsForItsEndAndForAWave) {
+    bringOn(GameMode_Boss);
+    startSiren();
+    battle()->specialTimer = 660;
+    driver->step();
+    ASSERT_TRUE(global().specialModeDue);
+    battle()->waveTimer = 300;
+    ASSERT_TRUE(within(35, [this] { return game.getGameMode() != GameMode_Siren; }));
+    driver->step(2);
+    ASSERT_TRUE(global().waveRunning);
+    EXPECT_EQ(game.getGameMode(), GameMode_None);
+
+    ASSERT_TRUE(within(45, [] { return !global().waveRunning; }));
+    driver->step();
+    EXPECT_EQ(game.getGameMode(), GameMode_Boss);
+}
+
 TEST_F(Modes, TheRealCoinsComeBackWhenTheBattleIsTornDownDuringTheSirenGame) {
     enter();
     startSiren();
