@@ -162,14 +162,13 @@ void GameLayer::upAddWave(float dt) {
     tickSpecialModes(dt);
 
     const Global& state = global();
-    if (state.waveRunning) return;
-    if (!SmallGame::getInstance()->isActive()) {
-        waveTimer += dt;
-        if (state.isTide7B && waveTimer >= kWaveOfferSeconds && !offerPosted && state.speCannonSeconds[0] <= 0) {
-            offerPosted = true;
-            queues::hud->post(msgType_OfferSpeCannon);
-        }
+    if (state.waveRunning || SmallGame::getInstance()->isActive()) return;
+    waveTimer += dt;
+    if (state.isTide7B && waveTimer >= kWaveOfferSeconds && !offerPosted && state.speCannonSeconds[0] <= 0) {
+        offerPosted = true;
+        queues::hud->post(msgType_OfferSpeCannon);
     }
+    // A wave that the clock has held back also waits for a mode that has begun meanwhile.
     if (waveTimer >= kWaveSeconds && !state.clockRunning) startWave();
 }
 

@@ -166,6 +166,22 @@ TEST_F(Modes, OneThatFallsDueInTheSirenGameWaitsForItsEndAndForAWave) {
     EXPECT_EQ(game.getGameMode(), GameMode_Boss);
 }
 
+TEST_F(Modes, AWaveThatTheClockHeldBackWaitsForAModeThatBeganMeanwhile) {
+    enter();
+    global().specialModesOn = true;
+    global().clockRunning = true;
+    battle()->waveTimer = 300;
+    battle()->specialTimer = 420;
+    driver->step();
+    ASSERT_TRUE(game.isActive());
+    global().clockRunning = false;
+    driver->step();
+    EXPECT_FALSE(global().waveRunning);
+    ASSERT_TRUE(within(60, [this] { return !game.isActive(); }));
+    driver->step();
+    EXPECT_TRUE(global().waveRunning);
+}
+
 TEST_F(Modes, TheRealCoinsComeBackWhenTheBattleIsTornDownDuringTheSirenGame) {
     enter();
     startSiren();
