@@ -162,14 +162,13 @@ void GameLayer::upAddWave(float dt) {
     tickSpecialModes(dt);
 
     const Global& state = global();
-    if (state.waveRunning) return;
-    if (!SmallGame::getInstance()->isActive()) {
-        waveTimer += dt;
-        if (state.isTide7B && waveTimer >= kWaveOfferSeconds && !offerPosted && state.speCannonSeconds[0] <= 0) {
-            offerPosted = true;
-            queues::hud->post(msgType_OfferSpeCannon);
-        }
+    if (state.waveRunning || SmallGame::getInstance()->isActive()) return;
+    waveTimer += dt;
+    if (state.isTide7B && waveTimer >= kWaveOfferSeconds && !offerPosted && state.speCannonSeconds[0] <= 0) {
+        offerPosted = true;
+        queues::hud->post(msgType_OfferSpeCannon);
     }
+    // A wave that the clock has held back also waits for a mode that has begun meanwhile.
     if (waveTimer >= kWaveSeconds && !state.clockRunning) startWave();
 }
 
@@ -191,7 +190,8 @@ void GameLayer::tickSpecialModes(float dt) {
         if (!game->isActive() && !state.waveRunning) specialTimer += dt;
     } else if (game->isActive()) {
         game->update(dt);
-    } else if (game->getGameMode() != GameMode_Siren) {
+    } else if (game->getGameMode() != GameMode_Siren && !state.waveRunning) {
+        // One that fell due in the siren game waits for its end, and for a wave that has come meanwhile.
         const auto mode = static_cast<GameMode>(enabledModes[rng::next() % enabledModes.size()]);
         if (mode != GameMode_CrazyShot) fishRunAway();
         game->initWithMode(this, mode);

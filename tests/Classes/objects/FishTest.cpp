@@ -1,4 +1,5 @@
 #include "objects/FishBubble.h"
+#include "objects/FishKinds.h"
 #include "tests/Classes/SeaTest.h"
 
 namespace tide7 {
@@ -7,6 +8,12 @@ namespace {
 class Fish : public SeaTest {
 protected:
     void SetUp() override { enter(); }
+};
+
+// Special acts came with version 1.41 of the application.
+class HostVersion : public SeaTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { enter("--answer getVersionNumber=" + GetParam()); }
 };
 
 TEST_F(Fish, ARecycledOneComesBackAsNew) {
@@ -39,6 +46,19 @@ TEST_F(Fish, AFrozenOneStaysPutThroughDashesAndChangesOfPace) {
     driver->wait(1);
     EXPECT_LT(dasher->x(), kMiddle.x - 50);
 }
+
+// The dasher draws in, drifts almost to a halt and then swims on at its pace.
+TEST_P(HostVersion, DecidesWhetherADasherDrawsIn) {
+    fish* dasher = sendFish(FishType_Dasher);
+    for (int hit = 0; hit < 300 && !dasher->getIsRunSpecialAct(); ++hit) dasher->playSpecialAct();
+    ASSERT_EQ(dasher->getIsRunSpecialAct(), GetParam() != "1.4");
+    if (!dasher->getIsRunSpecialAct()) return;
+    driver->wait(2.1);
+    EXPECT_LT(dasher->getRouteSpeed(), 0.5f);
+    EXPECT_TRUE(within(6, [dasher] { return dasher->getRouteSpeed() >= 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fish, HostVersion, testing::Values("1.41", "1.4"));
 
 TEST_F(Fish, OnlySmallOnesFleeAndTheyAreSoonGone) {
     fish* small = sendFish(2);

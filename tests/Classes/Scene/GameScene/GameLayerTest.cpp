@@ -135,6 +135,31 @@ TEST_F(Battle, OnlyAKindWithARangeOfValuesIsSizedByItsScore) {
     EXPECT_LE(sizeOf(15), 1.2f);
 }
 
+TEST_F(Battle, TheArrowsOfTheBEditionPointAtThePropForTheSea) {
+    global().isTide7B = true;
+    const auto shownAfter = [this](double seconds) {
+        global().propIdleSeconds = 181;
+        driver->wait(seconds);
+        std::vector<int> shown;
+        for (int tag = 301; tag <= 305; ++tag) {
+            if (TopLayer::propNode->childByTag(tag)->isVisible()) shown.push_back(tag);
+        }
+        return shown;
+    };
+    EXPECT_THAT(shownAfter(5.1), testing::ElementsAre(305));
+    for (int fish = 0; fish < 20; ++fish) putFish(1);
+    EXPECT_THAT(shownAfter(5.1), testing::ElementsAre(302));
+    for (int fish = 0; fish < 36; ++fish) putFish(1);
+    EXPECT_THAT(shownAfter(5.1), testing::ElementsAre(303));
+
+    ParseXML::s_teachPathInfoList[99] = {{"27", "1", "1", "0", "0", "0.2", "0", "360", "960", "360", "480", "360"}};
+    global().propIdleSeconds = 181;
+    battle()->addFishTeach(99);
+    EXPECT_THAT(shownAfter(0), testing::ElementsAre(301));
+    battle()->waveTimer = 300;
+    EXPECT_THAT(shownAfter(1), testing::ElementsAre(304));
+}
+
 TEST_F(Battle, ARefusedLaserShotLeavesTheCannonFree) {
     Cannon::s_cannon->handoffLaser(global().topLayer->bottomNode);
     ASSERT_TRUE(within(5, [] { return global().currentProp == msgType_Laser; }));

@@ -149,6 +149,39 @@ TEST_F(Modes, TheSirenGameWindsUpAnotherModeAndRunsToItsOwnEnd) {
     EXPECT_EQ(player().goldCount, kCoins);
 }
 
+TEST_F(Modes, OneThatFallsDueInTheSirenGameWaitsForItsEndAndForAWave) {
+    bringOn(GameMode_Boss);
+    startSiren();
+    battle()->specialTimer = 660;
+    driver->step();
+    ASSERT_TRUE(global().specialModeDue);
+    battle()->waveTimer = 300;
+    ASSERT_TRUE(within(35, [this] { return game.getGameMode() != GameMode_Siren; }));
+    driver->step(2);
+    ASSERT_TRUE(global().waveRunning);
+    EXPECT_EQ(game.getGameMode(), GameMode_None);
+
+    ASSERT_TRUE(within(45, [] { return !global().waveRunning; }));
+    driver->step();
+    EXPECT_EQ(game.getGameMode(), GameMode_Boss);
+}
+
+TEST_F(Modes, AWaveThatTheClockHeldBackWaitsForAModeThatBeganMeanwhile) {
+    enter();
+    global().specialModesOn = true;
+    global().clockRunning = true;
+    battle()->waveTimer = 300;
+    battle()->specialTimer = 420;
+    driver->step();
+    ASSERT_TRUE(game.isActive());
+    global().clockRunning = false;
+    driver->step();
+    EXPECT_FALSE(global().waveRunning);
+    ASSERT_TRUE(within(60, [this] { return !game.isActive(); }));
+    driver->step();
+    EXPECT_TRUE(global().waveRunning);
+}
+
 TEST_F(Modes, TheRealCoinsComeBackWhenTheBattleIsTornDownDuringTheSirenGame) {
     enter();
     startSiren();
