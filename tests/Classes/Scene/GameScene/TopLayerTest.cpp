@@ -226,6 +226,21 @@ TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
     }
 }
 
+TEST_F(HudTest, AFullLaserWaitsUntilTheTorpedoIsFired) {
+    enter();
+    send(msgType_Torpedo);
+    driver->wait(1);
+    global().laserEnergy = global().laserMax - 1;
+    send(msgType_AddCoin, 1, kCoinsOfShot);
+    driver->wait(1);
+    EXPECT_EQ(global().currentProp, msgType_Torpedo);
+
+    ASSERT_TRUE(play("tap 480 400\nwait 3"));
+    send(msgType_AddCoin, 1, kCoinsOfShot);
+    driver->wait(1.5);
+    EXPECT_EQ(global().currentProp, msgType_None) << "the laser is being armed";
+}
+
 TEST_F(HudTest, PetSkillsEndWithTheirClock) {
     enter();
     global().useNewPetLayer = true;
