@@ -290,6 +290,29 @@ TEST_F(HudTest, ABattleStartsWithTheWeaponThatWasInHand) {
     EXPECT_TRUE(Cannon::s_isEquipProp);
 }
 
+// Ten seconds in every seventy, while a cannon is left to unlock.
+TEST_F(HudTest, TheNextCannonIsOfferedNowAndThenAndBoughtWithATap) {
+    launchToMenu("--row 1100=1 --row 304=15000 --row 303=1");
+    global().unlockOfferOn = true;
+    startBattle();
+    const auto shown = [] { return findNode("btn_unlockCannonCallBack") != nullptr; };
+    driver->wait(60.5);
+    EXPECT_FALSE(shown());
+    driver->wait(1);
+    ASSERT_TRUE(shown());
+    driver->wait(11);
+    EXPECT_FALSE(shown());
+
+    driver->wait(61);
+    ASSERT_TRUE(play("tap btn_unlockCannonCallBack\nwait 0.5\nexpect row 303 2"));
+    EXPECT_EQ(player().goldCount, 15000 - 100);
+    EXPECT_FALSE(shown());
+
+    player().unlockedCannon = kMaxCannonLevel;
+    driver->wait(75);
+    EXPECT_FALSE(shown()) << "none is left";
+}
+
 TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
     enter();
     for (int round = 0; round < 2; ++round) {
@@ -302,6 +325,21 @@ TEST_F(HudTest, TheLaserDrainsInTwoSecondsAndCanFillAgain) {
         driver->wait(3);
         EXPECT_EQ(global().laserEnergy, 0);
     }
+}
+
+TEST_F(HudTest, AFullLaserWaitsUntilTheTorpedoIsFired) {
+    enter();
+    send(msgType_Torpedo);
+    driver->wait(1);
+    global().laserEnergy = global().laserMax - 1;
+    send(msgType_AddCoin, 1, kCoinsOfShot);
+    driver->wait(1);
+    EXPECT_EQ(global().currentProp, msgType_Torpedo);
+
+    ASSERT_TRUE(play("tap 480 400\nwait 3"));
+    send(msgType_AddCoin, 1, kCoinsOfShot);
+    driver->wait(1.5);
+    EXPECT_EQ(global().currentProp, msgType_None) << "the laser is being armed";
 }
 
 TEST_F(HudTest, PetSkillsEndWithTheirClock) {
