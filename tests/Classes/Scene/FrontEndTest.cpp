@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "objects/CannonManager.h"
 #include "tests/driver/GameTest.h"
+#include "util/DbId.h"
 #include "util/Global.h"
 #include "util/SupportContacts.h"
 #include "widgets/DialogLayer.h"
@@ -111,6 +112,34 @@ TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
     ASSERT_TRUE(play("back\nexpect host exitGame"));
 }
 
+// The reward of a new version comes once from the first version on, and never to a first run.
+struct VersionCase {
+    const char* name;
+    const char* rows;
+    bool offered;
+    std::optional<std::string> latch;
+};
+
+void PrintTo(const VersionCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class VersionReward : public FrontEnd, public testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionReward, ComesOnceFromTheFirstVersion) {
+    launchToMenu(std::string("--switch getVersionFlag=2 --switch isShowGuanfang=0 ") + GetParam().rows);
+    const auto* dialog = findNode<TipLayer>();
+    EXPECT_EQ(dialog && dialog->getType() == TIP_TYPE_NEW_VERSION, GetParam().offered);
+    EXPECT_EQ(driver->row(DB_ID_VERSION_FLAG), "2");
+    EXPECT_EQ(driver->row(DB_ID_VERSION_TIP_SHOWN), GetParam().latch);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, VersionReward,
+                         testing::Values(VersionCase{"FirstRun", "", false, std::nullopt},
+                                         VersionCase{"FirstVersion", "--row 1200=1", true, "1"},
+                                         VersionCase{"FirstVersionSeen", "--row 1200=1 --row 1201=1", false, "1"}),
+                         testing::PrintToStringParamName());
+
 TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
     launchToMenu("--row 301=20 --row 509=2 --row '521=[ 0, 2, 7, 3 ]'");
     ASSERT_TRUE(play("tap btn_continue\nuntil TopLayer 1"));
@@ -136,6 +165,33 @@ TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
     driver->step();
     EXPECT_FALSE(findNode("GiftLayer"));
 }
+
+// The B edition fills an empty purse at the first launch, and offers coins on a later one while they are few.
+struct PurseCase {
+    const char* name;
+    const char* rows;
+    const char* coins;
+    bool offered;
+};
+
+void PrintTo(const PurseCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class BEditionPurse : public FrontEnd, public testing::WithParamInterface<PurseCase> {};
+
+TEST_P(BEditionPurse, IsFilledOnceAndTopsUpWhenLow) {
+    launchToMenu(std::string("--channel qv --switch isTide7B=1 --switch isShowGuanfang=0 ") + GetParam().rows);
+    EXPECT_EQ(driver->row(DB_ID_COINS), GetParam().coins);
+    EXPECT_EQ(findNode("GiftLayer") != nullptr, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, BEditionPurse,
+                         testing::Values(PurseCase{"FirstLaunch", "", "10000", false},
+                                         PurseCase{"FirstLaunchWithCoins", "--row 304=5", "5", false},
+                                         PurseCase{"LaterAndLow", "--row 526=1 --row 304=19999", "19999", true},
+                                         PurseCase{"LaterAndEnough", "--row 526=1 --row 304=20000", "20000", false}),
+                         testing::PrintToStringParamName());
 
 TEST_F(FrontEnd, TheGameBoxShowsItsStartButtonOnceLoggedIn) {
     launchToMenu("--channel 580box --switch isShowGuanfang=0");
