@@ -95,6 +95,35 @@ TEST_F(FrontEnd, AQuickServerLeavesTheSignInCalendarWhole) {
     EXPECT_EQ(DailyManager::instance()->getState(2), DayState_Collectable);
 }
 
+// Some hosts silence the game for a run, or sound it, without touching the saved settings.
+struct HostSoundCase {
+    const char* name;
+    const char* options;
+    bool sounding;
+    std::optional<std::string> saved;
+};
+
+void PrintTo(const HostSoundCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class HostSound : public FrontEnd, public testing::WithParamInterface<HostSoundCase> {};
+
+TEST_P(HostSound, HoldsForTheRunOnly) {
+    launchToMenu(GetParam().options);
+    EXPECT_EQ(player().musicOn, GetParam().sounding);
+    EXPECT_EQ(player().soundOn, GetParam().sounding);
+    EXPECT_EQ(driver->row(DB_ID_MUSIC_ON), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, HostSound,
+    testing::Values(HostSoundCase{"Silenced", "--channel 20399 --switch isMusicEnabled=0", false, std::nullopt},
+                    HostSoundCase{"Sounded", "--channel pendo --row 400=0 --row 401=0 --switch isMusicEnabled=1", true,
+                                  "0"},
+                    HostSoundCase{"NotAsked", "--channel pelora --switch isMusicEnabled=0", true, std::nullopt}),
+    testing::PrintToStringParamName());
+
 TEST_F(FrontEnd, LoadingReadsTheCannonSteps) {
     launchToMenu();
     EXPECT_NE(CannonManager::instance()->getNextCannonDomain(), nullptr);
@@ -166,6 +195,17 @@ TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
     EXPECT_FALSE(findNode("GiftLayer"));
 }
 
+// Overseas, the gift comes on the second launch and on every fourth after it.
+class OverseasLaunch : public FrontEnd, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(OverseasLaunch, OffersTheGiftOnlyWhenDue) {
+    launchToMenu("--switch isCanNetLogic=0 --row 526=" + std::to_string(GetParam().first - 1));
+    EXPECT_EQ(findNode("GiftLayer") != nullptr, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, OverseasLaunch,
+                         testing::Values(std::pair{3, false}, std::pair{4, false}, std::pair{6, true}));
+
 // The B edition fills an empty purse at the first launch, and offers coins on a later one while they are few.
 struct PurseCase {
     const char* name;
@@ -219,6 +259,16 @@ TEST_F(FrontEnd, ASwipeTurnsTheRingAndLetsGoOfTheGroundUnderIt) {
     ASSERT_TRUE(findNode("MapLayer"));
     drag(centerOf(findNode("ground2")), {0, -20});
     EXPECT_TRUE(findNode("TopLayer"));
+}
+
+TEST_F(FrontEnd, WithoutTheMermaidTheStoreRingHasFiveGroundsAndWrapsAfterFive) {
+    toRing("--channel ios --state isMermaidShow=close");
+    EXPECT_FALSE(findNode("ground5"));
+    const Point front = centerOf(findNode("ground2"));
+    for (int turn = 1; turn <= 5; ++turn) {
+        drag({480, 200}, {0, 100});
+        EXPECT_EQ((centerOf(findNode("ground2")) - front).length() < 30, turn == 5) << turn;
+    }
 }
 
 TEST_F(FrontEnd, AGroundThatCostsTooMuchStaysLocked) {
