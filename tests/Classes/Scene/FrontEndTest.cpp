@@ -298,6 +298,18 @@ TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
                                                              testing::Not(testing::HasSubstr("steal")))));
 }
 
+TEST_F(FrontEnd, ARankBeyondTheFirstFiftyIsAPicture) {
+    toRing("--switch isCanNetLogic=0 --lang zh");
+    global().wfStatus = "1";
+    global().rankingClosed = false;
+    player().setWFrank("50名外");
+    MapLayer::msgQueue->post(msgType_Registered);
+    ASSERT_TRUE(play("until worldFightFunc 0.1"));
+    EXPECT_FALSE(showsText("50名外"));
+    EXPECT_TRUE(std::ranges::any_of(visibleNodes(),
+                                    [](const Node* node) { return node->shownPicture().ends_with("/fifty.png"); }));
+}
+
 TEST_F(FrontEnd, DuringTheTutorialTheCornerHasOnlyTheRanking) {
     toRing("--switch isCanNetLogic=0");
     TeachFlowManager::instance()->setIsOverTeach(0);
