@@ -124,7 +124,8 @@ void DailyTaskManager::refreshTodayDailyTask() {
 
 void DailyTaskManager::serverTimeArrived() {
     if (std::exchange(drawSettled, true)) return;
-    if (Interface::instance()->hasLoadingEnded() && !global().topLayer) refreshTodayDailyTask();
+    // Once a battle of this run has begun, the player is at work on the tasks drawn at loading.
+    if (Interface::instance()->hasLoadingEnded() && !global().getIsRunningGameScene()) refreshTodayDailyTask();
 }
 
 void DailyTaskManager::extractTodayDTasks() {

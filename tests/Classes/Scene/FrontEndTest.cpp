@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "objects/CannonManager.h"
 #include "tests/driver/GameTest.h"
+#include "util/DbId.h"
 #include "util/Global.h"
 #include "util/SupportContacts.h"
 #include "widgets/DialogLayer.h"
@@ -94,6 +95,35 @@ TEST_F(FrontEnd, AQuickServerLeavesTheSignInCalendarWhole) {
     EXPECT_EQ(DailyManager::instance()->getState(2), DayState_Collectable);
 }
 
+// Some hosts silence the game for a run, or sound it, without touching the saved settings.
+struct HostSoundCase {
+    const char* name;
+    const char* options;
+    bool sounding;
+    std::optional<std::string> saved;
+};
+
+void PrintTo(const HostSoundCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class HostSound : public FrontEnd, public testing::WithParamInterface<HostSoundCase> {};
+
+TEST_P(HostSound, HoldsForTheRunOnly) {
+    launchToMenu(GetParam().options);
+    EXPECT_EQ(player().musicOn, GetParam().sounding);
+    EXPECT_EQ(player().soundOn, GetParam().sounding);
+    EXPECT_EQ(driver->row(DB_ID_MUSIC_ON), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, HostSound,
+    testing::Values(HostSoundCase{"Silenced", "--channel 20399 --switch isMusicEnabled=0", false, std::nullopt},
+                    HostSoundCase{"Sounded", "--channel pendo --row 400=0 --row 401=0 --switch isMusicEnabled=1", true,
+                                  "0"},
+                    HostSoundCase{"NotAsked", "--channel pelora --switch isMusicEnabled=0", true, std::nullopt}),
+    testing::PrintToStringParamName());
+
 TEST_F(FrontEnd, LoadingReadsTheCannonSteps) {
     launchToMenu();
     EXPECT_NE(CannonManager::instance()->getNextCannonDomain(), nullptr);
@@ -110,6 +140,34 @@ TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
     EXPECT_FALSE(driver->hostWasCalled("exitGame"));
     ASSERT_TRUE(play("back\nexpect host exitGame"));
 }
+
+// The reward of a new version comes once from the first version on, and never to a first run.
+struct VersionCase {
+    const char* name;
+    const char* rows;
+    bool offered;
+    std::optional<std::string> latch;
+};
+
+void PrintTo(const VersionCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class VersionReward : public FrontEnd, public testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionReward, ComesOnceFromTheFirstVersion) {
+    launchToMenu(std::string("--switch getVersionFlag=2 --switch isShowGuanfang=0 ") + GetParam().rows);
+    const auto* dialog = findNode<TipLayer>();
+    EXPECT_EQ(dialog && dialog->getType() == TIP_TYPE_NEW_VERSION, GetParam().offered);
+    EXPECT_EQ(driver->row(DB_ID_VERSION_FLAG), "2");
+    EXPECT_EQ(driver->row(DB_ID_VERSION_TIP_SHOWN), GetParam().latch);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, VersionReward,
+                         testing::Values(VersionCase{"FirstRun", "", false, std::nullopt},
+                                         VersionCase{"FirstVersion", "--row 1200=1", true, "1"},
+                                         VersionCase{"FirstVersionSeen", "--row 1200=1 --row 1201=1", false, "1"}),
+                         testing::PrintToStringParamName());
 
 TEST_F(FrontEnd, ContinueReturnsToTheGroundOfTheLastChoice) {
     launchToMenu("--row 301=20 --row 509=2 --row '521=[ 0, 2, 7, 3 ]'");
@@ -136,6 +194,44 @@ TEST_F(FrontEnd, TheSecondLaunchOverseasOffersAGiftOnce) {
     driver->step();
     EXPECT_FALSE(findNode("GiftLayer"));
 }
+
+// Overseas, the gift comes on the second launch and on every fourth after it.
+class OverseasLaunch : public FrontEnd, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(OverseasLaunch, OffersTheGiftOnlyWhenDue) {
+    launchToMenu("--switch isCanNetLogic=0 --row 526=" + std::to_string(GetParam().first - 1));
+    EXPECT_EQ(findNode("GiftLayer") != nullptr, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, OverseasLaunch,
+                         testing::Values(std::pair{3, false}, std::pair{4, false}, std::pair{6, true}));
+
+// The B edition fills an empty purse at the first launch, and offers coins on a later one while they are few.
+struct PurseCase {
+    const char* name;
+    const char* rows;
+    const char* coins;
+    bool offered;
+};
+
+void PrintTo(const PurseCase& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class BEditionPurse : public FrontEnd, public testing::WithParamInterface<PurseCase> {};
+
+TEST_P(BEditionPurse, IsFilledOnceAndTopsUpWhenLow) {
+    launchToMenu(std::string("--channel qv --switch isTide7B=1 --switch isShowGuanfang=0 ") + GetParam().rows);
+    EXPECT_EQ(driver->row(DB_ID_COINS), GetParam().coins);
+    EXPECT_EQ(findNode("GiftLayer") != nullptr, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, BEditionPurse,
+                         testing::Values(PurseCase{"FirstLaunch", "", "10000", false},
+                                         PurseCase{"FirstLaunchWithCoins", "--row 304=5", "5", false},
+                                         PurseCase{"LaterAndLow", "--row 526=1 --row 304=19999", "19999", true},
+                                         PurseCase{"LaterAndEnough", "--row 526=1 --row 304=20000", "20000", false}),
+                         testing::PrintToStringParamName());
 
 TEST_F(FrontEnd, TheGameBoxShowsItsStartButtonOnceLoggedIn) {
     launchToMenu("--channel 580box --switch isShowGuanfang=0");
@@ -165,6 +261,16 @@ TEST_F(FrontEnd, ASwipeTurnsTheRingAndLetsGoOfTheGroundUnderIt) {
     EXPECT_TRUE(findNode("TopLayer"));
 }
 
+TEST_F(FrontEnd, WithoutTheMermaidTheStoreRingHasFiveGroundsAndWrapsAfterFive) {
+    toRing("--channel ios --state isMermaidShow=close");
+    EXPECT_FALSE(findNode("ground5"));
+    const Point front = centerOf(findNode("ground2"));
+    for (int turn = 1; turn <= 5; ++turn) {
+        drag({480, 200}, {0, 100});
+        EXPECT_EQ((centerOf(findNode("ground2")) - front).length() < 30, turn == 5) << turn;
+    }
+}
+
 TEST_F(FrontEnd, AGroundThatCostsTooMuchStaysLocked) {
     toRing("--row 306=99");
     ASSERT_TRUE(play("tap ground0\nuntil TipLayer 0.1\nexpect row 306 99"));
@@ -190,6 +296,18 @@ TEST_F(FrontEnd, TheWorldFightCornerShowsTheRankAndOpensOnlyWebLinks) {
     ASSERT_TRUE(play("tap gotoRankFunc"));
     EXPECT_THAT(transcript, testing::Contains(testing::AllOf(testing::HasSubstr("loadWorldRank"),
                                                              testing::Not(testing::HasSubstr("steal")))));
+}
+
+TEST_F(FrontEnd, ARankBeyondTheFirstFiftyIsAPicture) {
+    toRing("--switch isCanNetLogic=0 --lang zh");
+    global().wfStatus = "1";
+    global().rankingClosed = false;
+    player().setWFrank("50名外");
+    MapLayer::msgQueue->post(msgType_Registered);
+    ASSERT_TRUE(play("until worldFightFunc 0.1"));
+    EXPECT_FALSE(showsText("50名外"));
+    EXPECT_TRUE(std::ranges::any_of(visibleNodes(),
+                                    [](const Node* node) { return node->shownPicture().ends_with("/fifty.png"); }));
 }
 
 TEST_F(FrontEnd, DuringTheTutorialTheCornerHasOnlyTheRanking) {

@@ -67,6 +67,15 @@ TEST_F(DailyTasks, OnlyTheFirstServerTimeAfterLoadingJudgesTheDrawAgain) {
     }
 }
 
+TEST_F(DailyTasks, ALateServerTimeLeavesTheDrawOnceABattleHasBegun) {
+    daily.refreshTodayDailyTask();
+    Interface::instance()->loadingEnded();
+    global().isRunningGameScene = true;
+    player().serverTime += 24 * kHour;
+    daily.serverTimeArrived();
+    EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000);
+}
+
 TEST_F(DailyTasks, CountFishAndMinutesAndSkipWhatIsDamaged) {
     daily.readTodayDailyTask("{\"not\": \"a list\"");
     daily.readTodayDailyTask("[[null,12,9,0], [null,99,0,0], 5, [], [null,7,3,0], [null,2,0,0], [null,13,20,1]]");
