@@ -11,10 +11,11 @@ namespace {
 constexpr int kUnlockLevels[] = {5, 10, 15, 20, 30};
 constexpr int kZFigure = -1;
 
+// Its edge nearest the slash stays put whatever the number of digits.
 DigitLabel* addBeside(Node* counter, const Node* slash, float side, int number, std::string_view strip) {
     DigitLabel* digits = art::kMarks.digits(toString(number), strip, {16, 21});
-    const float distance = slash->width() / 2 + 5 + digits->width() / 2;
-    return counter->add(digits).anchor(0.5f, 0.5f).at(slash->x() + side * distance, slash->y());
+    const float distance = slash->width() / 2 + 5;
+    return counter->add(digits).anchor(side < 0 ? 1 : 0, 0.5f).at(slash->x() + side * distance, slash->y());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Scene/FishSelectScene/FishSelectManager.h"
+#include "engine/render/DigitLabel.h"
 #include "tests/driver/GameTest.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
@@ -86,6 +87,24 @@ TEST_F(FishSelectTest, ThePickerTopsUpAndSavesOnlyOnEntering) {
 
     ASSERT_TRUE(play("tap btn_Enter\nuntil TopLayer"));
     EXPECT_THAT(fishes().getSelectedFishList(), testing::AllOf(testing::SizeIs(11), Not(Contains(4))));
+}
+
+TEST_F(FishSelectTest, TheCounterKeepsItsPlaceBesideTheSlash) {
+    openPicker();
+    for (int kind = 1; fishes().activeCount() > 9; ++kind) {
+        if (fishes().stateOf(kind) == FishState_Active) {
+            ASSERT_TRUE(play(formatText("tap fish%d", kind)));
+        }
+    }
+    const Node* slash = findNode("slash");
+    std::vector<Rect> figures;
+    for (const Node* child : slash->parent()->children()) {
+        if (dynamic_cast<const DigitLabel*>(child)) figures.push_back(child->boundingBox());
+    }
+    ASSERT_EQ(figures.size(), 2U);
+    const Rect line = slash->boundingBox();
+    EXPECT_FLOAT_EQ(figures[0].right(), line.x - 5) << "9 active";
+    EXPECT_FLOAT_EQ(figures[1].x, line.right() + 5);
 }
 
 TEST_F(FishSelectTest, AKindForSaleLeadsToTheShopAndBack) {
