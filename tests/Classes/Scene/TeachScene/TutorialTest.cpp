@@ -1,10 +1,14 @@
 #include "Scene/TeachScene/OptionalGuideManager.h"
+#include "Scene/TeachScene/QZMaskLayer.h"
 #include "Scene/TeachScene/TeachFinger.h"
 #include "Scene/TeachScene/TeachFlowManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "tests/driver/GameTest.h"
 #include "util/GameData.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
 #include "widgets/DialogLayer.h"
 
@@ -86,6 +90,31 @@ TEST_F(TutorialTest, LeavingAtAnyStepLocksNothing) {
     }
     enterBattle();
     EXPECT_TRUE(play("tap btn_skipCallBack\nuntil GiftLayer\nwait 1\ntap btn_noviceCallBack\nexpect row 1301 1"));
+}
+
+TEST_F(TutorialTest, TheMaskLetsThroughWhatBeginsInTheSquareAroundItsHole) {
+    load("--size 1440x960");
+    leaveForAnEmptyScene();
+    ASSERT_FLOAT_EQ(GameTools::instance()->fitInScale, 1.5f);
+    Scene* scene = Director::instance()->runningScene();
+    int presses = 0;
+    addButton(scene, MenuItem::createInvisible({1440, 960}, {"below", [&presses] { ++presses; }})).at(720, 480);
+    QZMaskLayer* mask = scene->add(QZMaskLayer::create());
+    mask->setStencilPosition(scene, {720, 480});
+    // 60 points wide on this screen. Its edge is inside, and so is a corner outside the round hole.
+    mask->setStencilScale({40, 40});
+    const auto tap = [&](Point where) {
+        driver->tap(where);
+        return mask->getIsTouchedStencil();
+    };
+    for (const Point inside : {Point(750, 480), Point(690, 451)}) EXPECT_TRUE(tap(inside)) << inside.x;
+    EXPECT_FALSE(tap({751, 480}));
+    EXPECT_EQ(presses, 2);
+
+    mask->hideStencil();
+    EXPECT_FALSE(tap({720, 480}));
+    EXPECT_FALSE(tap({0, 0}));
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(TutorialTest, AHintShowsOnceAndOneAtATime) {
