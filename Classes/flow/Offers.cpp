@@ -118,7 +118,7 @@ void Global::readGoodsInfo() {
 
 void Global::replaceScreenShotScene(std::initializer_list<Node*> nodes) {
     if (!Interface::isSwitchOn("checkSDCard")) {
-        Interface::showMessage("未检测到SD卡!");
+        Interface::showMessage(byLanguage("未检测到SD卡!", "No storage card was found."));
     } else if (!GameTools::screenShot(nodes)) {
         Interface::showMessage(byLanguage("截图保存失败!", "The screenshot could not be saved."));
     } else {

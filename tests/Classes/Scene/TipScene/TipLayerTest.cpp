@@ -114,6 +114,17 @@ TEST_P(EveryDialog, SharesAScreenshotAndGoesBack) {
     EXPECT_EQ(DialogLayer::touchProperty, priority);
 }
 
+// Without a card to save to, the host says so in the player's language, and no dialog opens.
+TEST_P(EveryDialog, SaysSoWhenThereIsNoCardForTheScreenshot) {
+    start(std::string("--switch checkSDCard=0 --lang ") + GetParam());
+    Scene* scene = Director::instance()->runningScene();
+    global().replaceScreenShotScene({scene});
+    const bool chinese = std::string_view(GetParam()) == "zh";
+    EXPECT_THAT(transcript,
+                Contains(chinese ? "host showMessage 未检测到SD卡!" : "host showMessage No storage card was found."));
+    EXPECT_EQ(Director::instance()->runningScene(), scene);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryDialog, testing::Values("en", "zh"));
 
 TEST_F(TipLayerTest, PaysForTheOfferedPackAndForNoOther) {
