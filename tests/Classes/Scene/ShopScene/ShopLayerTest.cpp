@@ -74,3 +74,65 @@ TEST_F(ShopTest, TheGoodsListCannotEmptyAPaidPack) {
 
 }  // namespace
 }  // namespace tide7
+
+namespace tide7 {
+namespace {
+
+// What an edition changes in the catalogue. A row keeps its description where none is given.
+struct EditedRow {
+    ShopSheet kind;
+    int id;
+    int count;
+    bool isOpen;
+    const char* descKey = nullptr;
+};
+
+struct Edition {
+    const char* name;
+    const char* options;
+    std::vector<EditedRow> rows;
+};
+
+void PrintTo(const Edition& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
+class EditionOverrides : public GameTest, public testing::WithParamInterface<Edition> {};
+
+TEST_P(EditionOverrides, RewriteTheirRows) {
+    launchToMenu(GetParam().options);
+    for (const auto& [kind, id, count, isOpen, descKey] : GetParam().rows) {
+        SCOPED_TRACE(testing::Message() << "sheet " << kind << ", row " << id);
+        const shopDomain& row = ShopManager::instance()->sheetOf(kind).at(id);
+        EXPECT_EQ(row.count, count);
+        EXPECT_EQ(row.isOpen, isOpen);
+        if (descKey) {
+            EXPECT_EQ(row.descKey, descKey);
+        }
+    }
+}
+
+// clang-format off
+const Edition kEditions[] = {
+    {"DovrethWhoNeedsMore", "--channel qv --switch getUserType=dovreth --switch isDovraNeed=1", {
+        {ShopSheet_Diamond, 7, 20, true}, {ShopSheet_Diamond, 8, 55, true}, {ShopSheet_Diamond, 9, 90, true},
+        {ShopSheet_Diamond, 10, 238, true}, {ShopSheet_Diamond, 11, 660, true}}},
+    {"Dovreth", "--channel qv --switch getUserType=dovreth", {{ShopSheet_Diamond, 8, 50, true}}},
+    {"Pendovx", "--channel pendovx", {
+        {ShopSheet_Coin, 5, 280000, true}, {ShopSheet_Coin, 6, 400000, false}, {ShopSheet_Diamond, 12, 2500, false}}},
+    {"Vietnam", "--channel pelora_dz --switch isYuenan=1 --switch isCentiliShow=0", {
+        {ShopSheet_Coin, 1, 10000, true}, {ShopSheet_Cannon, 300, 0, true, "shop_gift_desc_little_yuenan"},
+        {ShopSheet_Cannon, 301, 0, true, "shop_gift_desc_mid_yuenan"},
+        {ShopSheet_Cannon, 302, 0, true, "shop_gift_desc_big_yuenan"}}},
+    {"Malaysia", "--channel pelora_dz --switch isMalaysia=1", {
+        {ShopSheet_Coin, 1, 10000, true}, {ShopSheet_Cannon, 300, 0, true, "shop_gift_desc_little_malaysia"}}},
+    {"BothCountries", "--channel pelora_dz --switch isYuenan=1 --switch isMalaysia=1 --switch isCentiliShow=0", {
+        {ShopSheet_Coin, 1, 10000, true}, {ShopSheet_Diamond, 7, 60, true},
+        {ShopSheet_Cannon, 300, 0, true, "shop_gift_desc_little"}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionOverrides, testing::ValuesIn(kEditions), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tide7
