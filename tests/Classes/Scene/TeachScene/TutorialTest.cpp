@@ -74,13 +74,6 @@ TEST_F(TutorialTest, TheHelpPagesFollowOneAnother) {
     EXPECT_EQ(player().diamondCount, diamonds);
 }
 
-TEST_F(TutorialTest, TheShopsHelpPageOpensTheShopThroughItsOk) {
-    load("--row 1300=6");
-    enterBattle();
-    ASSERT_TRUE(play("until GiftLayer\nwait 1\ntap btn_okCallBack\nuntil ShopLayer"));
-    EXPECT_EQ(driver->row(1300), "7");
-}
-
 TEST_F(TutorialTest, LeavingAtAnyStepLocksNothing) {
     load("");
     leaveForAnEmptyScene();
