@@ -1,4 +1,5 @@
 #include "tests/Classes/Scene/ShopScene/ShopTest.h"
+#include "util/ConnectUtil.h"
 
 namespace tide7 {
 namespace {
@@ -15,6 +16,15 @@ TEST_F(ShopTest, BackLeadsToTheScreenThatOpenedIt) {
         shop->setComeFrom(opener);
         EXPECT_TRUE(play("back\nuntil " + screen));
     }
+}
+
+TEST_F(ShopTest, BackTakesABattleBackToItAndReportsTheVisit) {
+    launchToMenu("--channel qv --switch isNetwork=0");
+    global().startGame(false);
+    ASSERT_TRUE(play("wait 1\ntap btn_storeCallBack\nuntil ShopLayer\nwait 0.5\nback\nuntil TopLayer"));
+    EXPECT_FALSE(findNode<ShopLayer>());
+    EXPECT_THAT(ConnectUtil::instance()->jsonStr,
+                testing::EndsWith(formatText(",%d,|", actionLogDomain::Action_Type_LeaveShop)));
 }
 
 TEST_F(ShopTest, AsksAnIosHostByProductName) {
