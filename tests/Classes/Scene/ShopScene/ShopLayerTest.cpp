@@ -27,6 +27,31 @@ TEST_F(ShopTest, BackTakesABattleBackToItAndReportsTheVisit) {
                 testing::EndsWith(formatText(",%d,|", actionLogDomain::Action_Type_LeaveShop)));
 }
 
+TEST_F(ShopTest, OffersOneGiftOnEntryOverseas) {
+    launchToMenu("--channel pelora");
+    const struct {
+        const char* channel;
+        bool firstPayOn, binfenBought, yangYearOn;
+        const char* page;
+    } cases[] = {
+        {"pelora", true, false, true, "firstPayBgNode"}, {"pelora", false, false, true, "festivalGiftBgNode"},
+        {"pelora", false, true, true, "yangYearBgNode"}, {"pelora", false, true, false, nullptr},
+        {"pelora_dz", true, false, true, nullptr},
+    };
+    for (const auto& [channel, firstPayOn, binfenBought, yangYearOn, page] : cases) {
+        SCOPED_TRACE(page ? page : "none");
+        global().channel = channel;
+        global().firstPayShown = firstPayOn;
+        player().binfenGift = binfenBought;
+        global().yangYearShown = yangYearOn;
+        LayoutBuilderUtil::replaceScene(LAYOUT_ID_SHOP);
+        driver->step(2);
+        const Node* gift = findNode<ShopLayer>()->childByTag(kTagGiftDialog);
+        EXPECT_EQ(gift != nullptr, page != nullptr);
+        EXPECT_TRUE(!page || findNode(page));
+    }
+}
+
 TEST_F(ShopTest, AsksAnIosHostByProductName) {
     open("--channel ios");
     player().appDomain.setPlatform("ios");
