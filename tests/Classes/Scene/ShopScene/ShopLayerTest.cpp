@@ -171,3 +171,59 @@ INSTANTIATE_TEST_SUITE_P(Editions, EditionOverrides, testing::ValuesIn(kEditions
 
 }  // namespace
 }  // namespace tide7
+
+namespace tide7 {
+namespace {
+
+struct PackPrice {
+    const char* name;
+    const char* options;
+    const char* price;
+    // Null where none is shown.
+    const char* crossedOut;
+    const char* currency = nullptr;
+};
+
+void PrintTo(const PackPrice& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
+const Label* labelShowing(std::string_view text) {
+    for (Node* node : visibleNodes()) {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->text() == text) return label;
+    }
+    return nullptr;
+}
+
+class PackPrices : public ShopTest, public testing::WithParamInterface<PackPrice> {};
+
+// The coin pack with id 3 stands in the upper slot of the middle shelf.
+TEST_P(PackPrices, FollowTheLanguageAndTheChannel) {
+    const auto& [name, options, price, crossedOut, currency] = GetParam();
+    open(options);
+    const Label* label = labelShowing(price);
+    ASSERT_TRUE(label);
+    const Node* priceNode = label->parent();
+    const float middle = priceNode->parent()->width() / 2;
+    EXPECT_FLOAT_EQ(priceNode->x(), crossedOut ? middle + 30 : middle);
+    if (!crossedOut) return;
+    ASSERT_TRUE(labelShowing(crossedOut));
+    const auto& beside = labelShowing(crossedOut)->parent()->children();
+    EXPECT_TRUE(std::ranges::any_of(beside, [currency](const Node* node) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        return label && label->text() == currency;
+    }));
+}
+
+const PackPrice kPackPrices[] = {
+    {"Domestic", "--channel qv", "8元购买", "10", "元"},
+    {"OverseasInChinese", "--channel sarnico --lang zh", "30元购买", "46", "元"},
+    {"PeloraInChinese", "--channel pelora --lang zh", "30元购买", nullptr},
+    {"OverseasInEnglish", "--channel pelora --lang en", "$4.99", nullptr},
+    {"HostNamesTheCurrency", "--channel vexaro", "4.99", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, PackPrices, testing::ValuesIn(kPackPrices), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tide7
