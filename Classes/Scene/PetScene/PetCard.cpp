@@ -42,6 +42,8 @@ PetCard::PetCard(Pet* shown, int row, float expBarX, const MenuCallback& onComeO
     addComeOutControl(row, onComeOut);
     showComingOut(pet->isOut);
     setSelected(false);
+    // Until it is chosen, an owned pet waits in the first frame of its greeting.
+    if (pet->isOwn) setFrameName(greetingFrames() + "001.png");
 }
 
 void PetCard::addExpBar(float x) {
@@ -85,10 +87,14 @@ void PetCard::showPortrait(std::string_view kind) {
     setPicture(kPortraits.path(formatText("%s%d_%d_%s.png", look, pet->type, pet->getStep(), kind)));
 }
 
+std::string PetCard::greetingFrames() const {
+    return formatText("petbig%d_%d_disappear_", pet->type, pet->getStep());
+}
+
 void PetCard::greet() {
-    const std::string frames = formatText("petbig%d_%d_disappear_", pet->type, pet->getStep());
     stopAllActions();
-    run(GameTools::createAnimate(frames, pet->getSpecialFrames(), pet->getFrameInterval()), [this] { petActionEnd(); });
+    run(GameTools::createAnimate(greetingFrames(), pet->getSpecialFrames(), pet->getFrameInterval()),
+        [this] { petActionEnd(); });
     GameMusic::playEffect(pet->type == PetType_Penguin ? MUSIC_EFT_ID_PET_PENGUIN : MUSIC_EFT_ID_PET_CAT);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/render/ProgressTimer.h"
@@ -30,6 +31,8 @@ public:
 
 private:
     void showPortrait(std::string_view kind);
+    // The prefix of the frames of its large animation.
+    std::string greetingFrames() const;
     void petActionEnd() { showStand(); }
     void addExpBar(float x);
     void addLevelBadge();

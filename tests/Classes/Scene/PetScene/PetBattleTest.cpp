@@ -69,6 +69,34 @@ TEST_F(PetInBattle, OneBubbleShowsAtATimeAndNoneOutlivesARemoval) {
     EXPECT_TRUE(thinksOf("sweat.png"));
 }
 
+TEST_F(PetInBattle, BigCatchesAndLongMissStreaksShowTheirFaces) {
+    enterWith(PetType_Penguin, 1);
+    const struct {
+        int coins, multiple, missesBefore;
+        const char* face;
+    } cases[] = {
+        {2999, 1, -1, nullptr},       {3000, 1, -1, "smile.png"},    {4000, 2, -1, nullptr}, {4999, 1, -1, "smile.png"},
+        {5000, 1, -1, "thumbUp.png"}, {10000, 2, -1, "thumbUp.png"}, {0, 1, 1, nullptr},     {0, 1, 2, "sweat.png"},
+        {0, 1, 3, nullptr},           {0, 1, 9, "blackFace.png"},    {0, 1, 10, nullptr},
+    };
+    for (const auto& [coins, multiple, missesBefore, face] : cases) {
+        SCOPED_TRACE(testing::Message() << coins << " x" << multiple << ", " << missesBefore << " missed");
+        driver->wait(3.1);
+        ASSERT_FALSE(thinksOf("bubble.png"));
+        pet()->expressionCount = 100000;
+        global().coinMultiple = multiple;
+        if (missesBefore < 0) {
+            queues::battle->post(msgType_AddCoin).setCount(coins);
+        } else {
+            global().missStreak = missesBefore;
+            putShell(BulletType_Level01)->remove();
+        }
+        driver->step();
+        EXPECT_EQ(thinksOf("bubble.png"), face != nullptr);
+        EXPECT_TRUE(!face || thinksOf(face));
+    }
+}
+
 TEST_F(PetInBattle, AFullBarFiresTheSkillOfItsStep) {
     enterWith(PetType_Penguin, 1);
     global().useNewPetLayer = true;

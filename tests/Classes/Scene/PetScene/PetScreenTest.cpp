@@ -72,6 +72,16 @@ TEST_F(PetScreens, APackTurnsTheOfferIntoAPet) {
     EXPECT_THAT(findNode<PetCard>()->shownPicture(), testing::EndsWith("pet1_1_stand.png"));
 }
 
+TEST_F(PetScreens, AnOwnedPetWaitsInTheFirstFrameOfItsGreetingUntilChosen) {
+    enter("--row 200=[[null,1,1,1,0,0,0],[null,2,12,0,0,0,0]] --row 201=1");
+    open();
+    const Node* cat = findNodes("PetCard").at(1);
+    EXPECT_EQ(cat->shownPicture(), "petbig2_2_disappear_001.png");
+    choose(1);
+    choose(0);
+    EXPECT_THAT(cat->shownPicture(), testing::EndsWith("pet/pet2_2_stand.png"));
+}
+
 TEST_F(PetScreens, TheSirenGamesPlayCoinsBuyNoFeed) {
     enterWith(PetType_Cat, 20);
     open();

@@ -1,4 +1,5 @@
 #include "tests/Classes/Scene/ShopScene/ShopTest.h"
+#include "util/ConnectUtil.h"
 
 namespace tide7 {
 namespace {
@@ -14,6 +15,40 @@ TEST_F(ShopTest, BackLeadsToTheScreenThatOpenedIt) {
         reopen();
         shop->setComeFrom(opener);
         EXPECT_TRUE(play("back\nuntil " + screen));
+    }
+}
+
+TEST_F(ShopTest, BackTakesABattleBackToItAndReportsTheVisit) {
+    launchToMenu("--channel qv --switch isNetwork=0");
+    global().startGame(false);
+    ASSERT_TRUE(play("wait 1\ntap btn_storeCallBack\nuntil ShopLayer\nwait 0.5\nback\nuntil TopLayer"));
+    EXPECT_FALSE(findNode<ShopLayer>());
+    EXPECT_THAT(ConnectUtil::instance()->jsonStr,
+                testing::EndsWith(formatText(",%d,|", actionLogDomain::Action_Type_LeaveShop)));
+}
+
+TEST_F(ShopTest, OffersOneGiftOnEntryOverseas) {
+    launchToMenu("--channel pelora");
+    const struct {
+        const char* channel;
+        bool firstPayOn, binfenBought, yangYearOn;
+        const char* page;
+    } cases[] = {
+        {"pelora", true, false, true, "firstPayBgNode"}, {"pelora", false, false, true, "festivalGiftBgNode"},
+        {"pelora", false, true, true, "yangYearBgNode"}, {"pelora", false, true, false, nullptr},
+        {"pelora_dz", true, false, true, nullptr},
+    };
+    for (const auto& [channel, firstPayOn, binfenBought, yangYearOn, page] : cases) {
+        SCOPED_TRACE(page ? page : "none");
+        global().channel = channel;
+        global().firstPayShown = firstPayOn;
+        player().binfenGift = binfenBought;
+        global().yangYearShown = yangYearOn;
+        LayoutBuilderUtil::replaceScene(LAYOUT_ID_SHOP);
+        driver->step(2);
+        const Node* gift = findNode<ShopLayer>()->childByTag(kTagGiftDialog);
+        EXPECT_EQ(gift != nullptr, page != nullptr);
+        EXPECT_TRUE(!page || findNode(page));
     }
 }
 
@@ -71,6 +106,124 @@ TEST_F(ShopTest, TheGoodsListCannotEmptyAPaidPack) {
     EXPECT_EQ(row(ShopSheet_Coin, 1).count, 12000);
     EXPECT_EQ(row(ShopSheet_Coin, 1).price, "2.49");
 }
+
+}  // namespace
+}  // namespace tide7
+
+namespace tide7 {
+namespace {
+
+// What an edition changes in the catalogue. A row keeps its description where none is given.
+struct EditedRow {
+    ShopSheet kind;
+    int id;
+    int count;
+    bool isOpen;
+    const char* descKey = nullptr;
+};
+
+struct Edition {
+    const char* name;
+    const char* options;
+    std::vector<EditedRow> rows;
+};
+
+void PrintTo(const Edition& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
+class EditionOverrides : public GameTest, public testing::WithParamInterface<Edition> {};
+
+TEST_P(EditionOverrides, RewriteTheirRows) {
+    launchToMenu(GetParam().options);
+    for (const auto& [kind, id, count, isOpen, descKey] : GetParam().rows) {
+        SCOPED_TRACE(testing::Message() << "sheet " << kind << ", row " << id);
+        const shopDomain& row = ShopManager::instance()->sheetOf(kind).at(id);
+        EXPECT_EQ(row.count, count);
+        EXPECT_EQ(row.isOpen, isOpen);
+        if (descKey) {
+            EXPECT_EQ(row.descKey, descKey);
+        }
+    }
+}
+
+// clang-format off
+const Edition kEditions[] = {
+    {"DovrethWhoNeedsMore", "--channel qv --switch getUserType=dovreth --switch isDovraNeed=1", {
+        {ShopSheet_Diamond, 7, 20, true}, {ShopSheet_Diamond, 8, 55, true}, {ShopSheet_Diamond, 9, 90, true},
+        {ShopSheet_Diamond, 10, 238, true}, {ShopSheet_Diamond, 11, 660, true}}},
+    {"Dovreth", "--channel qv --switch getUserType=dovreth", {{ShopSheet_Diamond, 8, 50, true}}},
+    {"Pendovx", "--channel pendovx", {
+        {ShopSheet_Coin, 5, 280000, true}, {ShopSheet_Coin, 6, 400000, false}, {ShopSheet_Diamond, 12, 2500, false}}},
+    {"Vietnam", "--channel pelora_dz --switch isYuenan=1 --switch isCentiliShow=0", {
+        {ShopSheet_Coin, 1, 10000, true}, {ShopSheet_Cannon, 300, 0, true, "shop_gift_desc_little_yuenan"},
+        {ShopSheet_Cannon, 301, 0, true, "shop_gift_desc_mid_yuenan"},
+        {ShopSheet_Cannon, 302, 0, true, "shop_gift_desc_big_yuenan"}}},
+    {"Malaysia", "--channel pelora_dz --switch isMalaysia=1", {
+        {ShopSheet_Coin, 1, 10000, true}, {ShopSheet_Cannon, 300, 0, true, "shop_gift_desc_little_malaysia"}}},
+    {"BothCountries", "--channel pelora_dz --switch isYuenan=1 --switch isMalaysia=1 --switch isCentiliShow=0", {
+        {ShopSheet_Coin, 1, 10000, true}, {ShopSheet_Diamond, 7, 60, true},
+        {ShopSheet_Cannon, 300, 0, true, "shop_gift_desc_little"}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionOverrides, testing::ValuesIn(kEditions), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tide7
+
+namespace tide7 {
+namespace {
+
+struct PackPrice {
+    const char* name;
+    const char* options;
+    const char* price;
+    // Null where none is shown.
+    const char* crossedOut;
+    const char* currency = nullptr;
+};
+
+void PrintTo(const PackPrice& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
+const Label* labelShowing(std::string_view text) {
+    for (Node* node : visibleNodes()) {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->text() == text) return label;
+    }
+    return nullptr;
+}
+
+class PackPrices : public ShopTest, public testing::WithParamInterface<PackPrice> {};
+
+// The coin pack with id 3 stands in the upper slot of the middle shelf.
+TEST_P(PackPrices, FollowTheLanguageAndTheChannel) {
+    const auto& [name, options, price, crossedOut, currency] = GetParam();
+    open(options);
+    const Label* label = labelShowing(price);
+    ASSERT_TRUE(label);
+    const Node* priceNode = label->parent();
+    const float middle = priceNode->parent()->width() / 2;
+    EXPECT_FLOAT_EQ(priceNode->x(), crossedOut ? middle + 30 : middle);
+    if (!crossedOut) return;
+    ASSERT_TRUE(labelShowing(crossedOut));
+    const auto& beside = labelShowing(crossedOut)->parent()->children();
+    EXPECT_TRUE(std::ranges::any_of(beside, [currency](const Node* node) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        return label && label->text() == currency;
+    }));
+}
+
+const PackPrice kPackPrices[] = {
+    {"Domestic", "--channel qv", "8元购买", "10", "元"},
+    {"OverseasInChinese", "--channel sarnico --lang zh", "30元购买", "46", "元"},
+    {"PeloraInChinese", "--channel pelora --lang zh", "30元购买", nullptr},
+    {"OverseasInEnglish", "--channel pelora --lang en", "$4.99", nullptr},
+    {"HostNamesTheCurrency", "--channel vexaro", "4.99", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, PackPrices, testing::ValuesIn(kPackPrices), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tide7

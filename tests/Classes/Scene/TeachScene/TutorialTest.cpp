@@ -66,12 +66,16 @@ TEST_F(TutorialTest, TheLessonsCanBePlayedByFollowingTheFinger) {
 TEST_F(TutorialTest, TheHelpPagesFollowOneAnother) {
     load("--row 1300=3");
     enterBattle();
+    const int diamonds = player().diamondCount;
     for (const char* step : {"3", "4", "5", "6", "7"}) {
         ASSERT_TRUE(play("until GiftLayer\nwait 1"));
         EXPECT_EQ(driver->row(1300), step);
         ASSERT_TRUE(play("tap btn_closeCallBack"));
     }
     EXPECT_EQ(driver->row(1301), "1");
+    // Closed, the shop's page opens no shop, and the novice gift gives nothing.
+    EXPECT_FALSE(findNode("ShopLayer"));
+    EXPECT_EQ(player().diamondCount, diamonds);
 }
 
 TEST_F(TutorialTest, LeavingAtAnyStepLocksNothing) {
