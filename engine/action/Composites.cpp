@@ -43,6 +43,10 @@ protected:
     virtual void rewind() = 0;
 
     bool mayRun(const Action* item) const { return item->duration() == 0 || !isStopped(); }
+    // An easing may pull the time below an item's start, which what takes no time has then not reached.
+    static bool isDue(const Action* item, double time, double start) {
+        return item->duration() > 0 || hasReached(time, start);
+    }
 
     // False when the item started this action anew, whose state is then no longer the caller's.
     bool seekItem(Action* item, double time) {
@@ -65,7 +69,7 @@ public:
             if (!mayRun(item)) return;
             if (!std::exchange(currentStarted_, true)) item->start(target(), this);
             if (!hasReached(time, currentStart_ + item->duration())) {
-                item->seek(std::max(time - currentStart_, 0.0));
+                if (isDue(item, time, currentStart_)) item->seek(std::max(time - currentStart_, 0.0));
                 return;
             }
             if (!seekItem(item, item->duration())) return;
@@ -101,7 +105,7 @@ public:
     void seek(double time) override {
         for (std::size_t i = 0; i < items_.size(); ++i) {
             Action* item = items_[i];
-            if (ended_[i] || !mayRun(item)) continue;
+            if (ended_[i] || !mayRun(item) || !isDue(item, time, 0)) continue;
             // The longest items never end early, so that they follow an easing past the end and back.
             const bool ends = item->duration() < duration() && hasReached(time, item->duration());
             ended_[i] = ends;
@@ -140,7 +144,7 @@ public:
             if (!std::exchange(roundStarted_, true)) inner_->start(target(), this);
             const double roundStart = rounds_ > 0 ? rounds_ * length : 0;
             if (!hasReached(time, roundStart + length)) {
-                inner_->seek(std::max(time - roundStart, 0.0));
+                if (isDue(inner_, time, roundStart)) inner_->seek(std::max(time - roundStart, 0.0));
                 return;
             }
             if (!seekItem(inner_, length)) return;

@@ -43,6 +43,18 @@ TEST_F(Actions, BackEasingOvershootsThroughASpawn) {
     EXPECT_THAT(events, ElementsAre("once"));
 }
 
+TEST_F(Actions, BackEasingInRunsWhatTakesNoTimeOnceAndOnTime) {
+    // Easing in first pulls the time below 0, where nothing has yet begun.
+    node->run(easeBackIn(spawn(moveBy(1, {100, 0}), note("together"))));
+    node->run(easeBackIn(sequence(note("first"), delay(0.5f), note("halfway"), delay(0.5f))));
+    wait(0.3);
+    EXPECT_LT(node->x(), 0);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    wait(0.7);
+    EXPECT_EQ(node->x(), 100);
+    EXPECT_THAT(events, ElementsAre("together", "first", "halfway"));
+}
+
 TEST_F(Actions, MovesAddUpAndRotationTakesTheShorterWay) {
     node->setRotation(350);
     node->run(moveBy(1, {100, 0}));

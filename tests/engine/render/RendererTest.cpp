@@ -76,11 +76,14 @@ TEST_F(RendererTest, BlendsAlphaTintOpacityAndLight) {
     Image({8, 8}, premultiplied(kRed, 128)).save("half.png");
     scene->add(ColorLayer::create({0, 0, 200}));
     scene->add(Sprite::create("half.png")).at(10, 10);
-    scene->add(sprite({"W"}, 10)).at(20, 0).color(kGreen).opacity(64);
+    Sprite* tinted = scene->add(sprite({"W"}, 10)).at(20, 0).color(kGreen).opacity(64);
     scene->add(sprite({"R"}, 10)).at(40, 0).opacity(128)->setBlend(Blend::Additive);
+    // Neither the colour nor the opacity passes to a child.
+    tinted->add(sprite({"W"}, 4));
     EXPECT_THAT(pixel(10, 10), LooksLike(Color{128, 0, 100}));
     EXPECT_THAT(pixel(25, 5), LooksLike(Color{0, 64, 150}));
     EXPECT_THAT(pixel(45, 5), LooksLike(Color{128, 0, 200}));
+    EXPECT_THAT(pixel(22, 2), LooksLike(kWhite));
 }
 
 TEST_F(RendererTest, ScissorsNestUnderScaleInALetterbox) {
