@@ -107,12 +107,6 @@ TEST_F(ShopTest, TheGoodsListCannotEmptyAPaidPack) {
     EXPECT_EQ(row(ShopSheet_Coin, 1).price, "2.49");
 }
 
-}  // namespace
-}  // namespace tide7
-
-namespace tide7 {
-namespace {
-
 // What an edition changes in the catalogue. A row keeps its description where none is given.
 struct EditedRow {
     ShopSheet kind;
@@ -168,12 +162,6 @@ const Edition kEditions[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionOverrides, testing::ValuesIn(kEditions), testing::PrintToStringParamName());
-
-}  // namespace
-}  // namespace tide7
-
-namespace tide7 {
-namespace {
 
 struct PackPrice {
     const char* name;
