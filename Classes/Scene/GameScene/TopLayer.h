@@ -221,7 +221,8 @@ protected:
 
 private:
     using Handler = void (*)(TopLayer& hud, const Message& message);
-    enum class OnlineFace { Offline, Counting, Ready, Connecting, TimedOut };
+    // Waiting counts like Counting, but its clock shows only from the first whole second.
+    enum class OnlineFace { Offline, Waiting, Counting, Ready, Connecting, TimedOut };
 
     // Assembly.
     void fitBlocks();

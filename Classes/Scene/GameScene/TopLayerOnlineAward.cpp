@@ -58,20 +58,20 @@ void TopLayer::buildOnlineAward() {
         onlineSecondsLeft = stage->seconds - std::max(0, secondsSinceAward());
 
     isNetworkOn = hasNetwork();
-    showOnlineFace(isNetworkOn ? OnlineFace::Counting : OnlineFace::Offline);
+    showOnlineFace(isNetworkOn ? OnlineFace::Waiting : OnlineFace::Offline);
     schedule(&TopLayer::onlineAwardMsg, kStep);
 }
 
 void TopLayer::showOnlineFace(OnlineFace face) {
     using enum OnlineFace;
     text_offline->setVisible(face == Offline);
-    onlineCoinIcon->setVisible(face == Counting || face == Ready);
+    onlineCoinIcon->setVisible(face == Waiting || face == Counting || face == Ready);
     onlineCountdownLabel->setVisible(face == Counting);
     onlineCountdownLabel->setText(GameTools::IntToHMS(std::max(0, onlineSecondsLeft), 3));
     text_award->setVisible(face == Ready);
     connectingWord->setVisible(face == Connecting);
     timeOutWord->setVisible(face == TimedOut);
-    onlineAwardFlash->setVisible(face != Offline && face != Counting);
+    onlineAwardFlash->setVisible(face == Ready || face == Connecting || face == TimedOut);
     onlineAwardItem->setEnabled(face == Ready || face == TimedOut);
 }
 
@@ -87,6 +87,7 @@ void TopLayer::onlineAwardMsg(float dt) {
     if (--onlineSecondsLeft > 0) return showOnlineFace(OnlineFace::Counting);
 
     showOnlineFace(OnlineFace::Ready);
+    onlineAwardTime.reset();
     unschedule(&TopLayer::onlineAwardMsg);
     if (isFirstAward) hintAbove(Hint::OnlineAward, text_award);
 }
@@ -108,9 +109,10 @@ void TopLayer::checkOnlineState(float dt) {
     if (!s_isOnlineReward) return showOnlineFace(OnlineFace::TimedOut);
     const OnlineStage* stage = currentStage();
     if (!stage) return;
-    if (secondsSinceAward() >= stage->seconds) payOnlineAward(*stage);
+    const bool due = secondsSinceAward() >= stage->seconds;
+    if (due) payOnlineAward(*stage);
     onlineSecondsLeft = saturateToInt(std::int64_t{currentStage()->seconds} - secondsSinceAward());
-    showOnlineFace(OnlineFace::Counting);
+    showOnlineFace(due ? OnlineFace::Waiting : OnlineFace::Counting);
     schedule(&TopLayer::onlineAwardMsg, kStep);
 }
 

@@ -191,6 +191,19 @@ TEST_F(HudTest, TheOnlineAwardPaysByTheServersClock) {
     EXPECT_EQ(driver->row(DB_ID_ONLINE_AWARD_STAGE), "1");
 }
 
+// A wait shows from its first whole second, when the battle starts and after a payment alike.
+TEST_F(HudTest, TheOnlineClockShowsFromItsFirstWholeSecond) {
+    enter("--row 311=1");
+    EXPECT_FALSE(showsText("00:10:00"));
+    ASSERT_TRUE(play("wait 1\nexpect text 00:09:59"));
+
+    player().onlineAwardTime = player().serverTime - 600 * 1000;
+    startBattle();
+    ASSERT_TRUE(play("wait 1.1\ntap onlineAwardButtonCallBack\nwait 0.6\nexpect row 311 2"));
+    EXPECT_FALSE(showsText("00:30:00"));
+    EXPECT_TRUE(play("wait 1\nexpect text 00:29:59"));
+}
+
 TEST_F(HudTest, TheLastOnlineAwardRepeats) {
     enter("--row 311=3");
     player().onlineAwardTime = player().serverTime - 7200 * 1000;
