@@ -354,6 +354,8 @@ private:
     int unlockOfferTimer = 0;
 
     WeakPtr<Node> matchNode, wfClockBg, wfClockLight;
+    // The light warns of the end of this HUD's first fight only.
+    bool wfClockLightSpent = false;
     // The report of a world fight, or the failure to post it: both still need its score.
     WeakPtr<Node> fightDialog;
     int pkDiamonds = 0;

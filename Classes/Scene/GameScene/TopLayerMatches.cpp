@@ -102,7 +102,7 @@ void TopLayer::tickWorldFight(float dt) {
     constexpr float kLastSeconds = 30;
     if (!global().worldFight || global().battlePaused) return;
     if (!runMatchClock(dt)) return endWorldFight();
-    if (worldFightTimer <= kLastSeconds && wfClockBg && !wfClockLight) {
+    if (worldFightTimer <= kLastSeconds && wfClockBg && !wfClockLight && !wfClockLightSpent) {
         wfClockLight = wfClockBg->add(kArt.sprite("WFclockBgLight.png")).centered().hidden().run(forever(blink(1, 2)));
     }
 }
@@ -119,7 +119,10 @@ void TopLayer::endWorldFight() {
         game.postWFScore("postScore");
         addChild(dialog(TIP_TYPE_WAIT), kZDialog, kTagWaiting);
     }
-    if (wfClockLight) wfClockLight->removeFromParent();
+    if (wfClockLight) {
+        wfClockLight->removeFromParent();
+        wfClockLightSpent = true;
+    }
 }
 
 void TopLayer::showFightDialog(TIP_TYPE kind) {

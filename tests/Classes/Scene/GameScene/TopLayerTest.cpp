@@ -393,6 +393,29 @@ TEST_F(HudTest, AWorldFightScoresPausesAndPays) {
     EXPECT_FALSE(global().worldFight);
 }
 
+// The light of the last half minute blinks in the first fight of a HUD only, not in the fights played again.
+TEST_F(HudTest, TheClockLightOfAFightIsNotBuiltAgain) {
+    const auto lights = [] {
+        return std::ranges::count_if(describeTree(), [](const std::string& line) {
+            return line.find("WFclockBgLight.png") != std::string::npos;
+        });
+    };
+    enter("--row 306=30");
+    global().rankingClosed = true;
+    startWorldFight();
+    TopLayer::worldFightTimer = 31;
+    driver->wait(2);
+    EXPECT_EQ(lights(), 1);
+
+    ASSERT_TRUE(play("until btn_againstCallBack 35"));
+    EXPECT_EQ(lights(), 0);
+    ASSERT_TRUE(play("wait 2\ntap btn_againstCallBack\nwait 0.1"));
+    ASSERT_TRUE(global().worldFight);
+    TopLayer::worldFightTimer = 31;
+    driver->wait(2);
+    EXPECT_EQ(lights(), 0);
+}
+
 TEST_F(HudTest, TheSirenGameLendsCoinsAndPaysATenthOfItsScore) {
     enter();
     player().dataValue = 777;
