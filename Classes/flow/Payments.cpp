@@ -92,7 +92,8 @@ void closeGiftDialog(Node* screen) {
     if (screen) screen->removeChildByTag(kTagGiftDialog);
 }
 
-void tellFrontScreen(const Purchase& purchase, std::int64_t credited) {
+// Without goods there is no result to tell, but the front screen's gift dialog still closes.
+void tellFrontScreen(const std::optional<Purchase>& purchase, std::optional<std::int64_t> credited) {
     const Global& live = global();
     const std::pair<Node*, MessageQueue*> screens[] = {
         {live.shopLayer.get(), queues::shop},
@@ -104,8 +105,10 @@ void tellFrontScreen(const Purchase& purchase, std::int64_t credited) {
     };
     for (const auto& [screen, queue] : screens) {
         if (!screen) continue;
-        queue->post(msgType_PayResult).setPayId(purchase.payId).setPayNum(purchase.sheet).setCount(credited);
-        logInfo("pay callback topLayer add tip");
+        if (credited) {
+            queue->post(msgType_PayResult).setPayId(purchase->payId).setPayNum(purchase->sheet).setCount(*credited);
+            logInfo("pay callback topLayer add tip");
+        }
         return closeGiftDialog(screen);
     }
 }
@@ -135,8 +138,8 @@ void Interface::payCallBack(const std::string& json) {
         });
     }
     closeGiftDialog(global().topLayer);
+    tellFrontScreen(purchase, credited);
     if (!credited) return logWarning("pay callback error!!");
-    tellFrontScreen(*purchase, *credited);
     logInfo("pay callback over");
 }
 

@@ -58,6 +58,21 @@ TEST_F(GameTest, TheBinfenPackOfAnOverseasBEditionShowsTheOverseasPrice) {
     EXPECT_THAT(findNode("text_binfenBuy")->shownPicture(), testing::EndsWith("text_6yuan.png"));
 }
 
+// An unknown pack and a cannon upgrade beyond the last cannon give nothing, yet close the dialog that sold them.
+TEST_F(GameTest, APaymentThatCreditsNothingClosesTheGiftDialog) {
+    launchToMenu("--row 303=9");
+    const std::int64_t coins = player().goldCount;
+    for (const char* payId : {"29", "24"}) {
+        SCOPED_TRACE(payId);
+        findNode("MainMenuLayer")->addChild(GiftLayer::createPage(GiftType_yimao), 0, kTagGiftDialog);
+        ASSERT_NE(findNode<GiftLayer>(), nullptr);
+        driver->call("payCallBack", formatText(R"({"payID":"%s","payType":"test"})", payId));
+        EXPECT_EQ(findNode<GiftLayer>(), nullptr);
+    }
+    EXPECT_EQ(player().goldCount, coins);
+    EXPECT_EQ(player().unlockedCannon, 9);
+}
+
 struct YimaoEdition {
     const char* name;
     const char* options;
