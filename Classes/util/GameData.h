@@ -18,8 +18,12 @@ struct Plist;
 // The player's counters.
 class UserDomain {
 public:
+    // The server's word for a rank beyond the first fifty, in either language.
+    static constexpr std::string_view kBeyondRanking = "50名外";
+
     const std::string& getWFrank() const { return wfRank; }
     void setWFrank(const std::string& rank) { wfRank = rank; }
+    bool isBeyondRanking() const { return wfRank == kBeyondRanking; }
 
     Masked<int> level = 1;
     Masked<int> experience;

@@ -78,12 +78,9 @@ void MapLayer::initWFR() {
 }
 
 void MapLayer::addWFitem() {
-    // The server's word for a rank beyond the first fifty.
-    constexpr std::string_view kUnranked = "50名外";
     if (rankItem) return;
-    const std::string& rank = player().getWFrank();
-    Node* shown = rank == kUnranked ? static_cast<Node*>(pictures.localised().sprite("fifty.png"))
-                                    : outlinedLabel(rank, 20, {255, 243, 118});
+    Node* shown = player().isBeyondRanking() ? static_cast<Node*>(pictures.localised().sprite("fifty.png"))
+                                             : outlinedLabel(player().getWFrank(), 20, {255, 243, 118});
     rankItem = worldFightItem->add(shown).at(worldFightItem->width() / 2, 45);
 }
 

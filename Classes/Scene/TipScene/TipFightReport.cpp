@@ -100,7 +100,8 @@ void TipLayer::upWFscore() {
 
 void TipLayer::showOtherInfor() {
     reveal(bestLabel_, toString(bestValue()));
-    reveal(rankLabel_, player().wfRank);
+    // The server words a rank beyond the first fifty in Chinese only.
+    reveal(rankLabel_, player().isBeyondRanking() ? dictText("battle_rankBeyond") : player().wfRank);
     backButton_->setVisible(true);
     againButton_->setVisible(true);
 }

@@ -273,6 +273,22 @@ TEST_F(TipLayerTest, TheReportSavesABestAndCountsUpToIt) {
     EXPECT_TRUE(play("until btn_againstCallBack 1.2\nexpect text 12345"));
 }
 
+// The server words a rank beyond the first fifty in Chinese, whatever the player's language.
+class BeyondTheFifty : public TipLayerTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BeyondTheFifty, TheReportGivesTheRankInThePlayersLanguage) {
+    const auto [language, shown] = GetParam();
+    start(std::string("--lang ") + language);
+    global().rankingClosed = false;
+    global().wfStatus = "1";
+    player().setWFrank("50名外");
+    open({TIP_TYPE_BATTLE_REPORT});
+    EXPECT_TRUE(play(std::string("until btn_againstCallBack 1.2\nwait 1.2\nexpect text ") + shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BeyondTheFifty,
+                         testing::Values(std::pair("en", "Over 50"), std::pair("zh", "50名外")));
+
 TEST_F(TipLayerTest, FightingAgainCostsTenDiamondsOrOffersARealPack) {
     start("--row 314=1 --row 306=9");
     const WeakPtr<TipLayer> report = open({TIP_TYPE_BATTLE_REPORT});
