@@ -183,7 +183,7 @@ void CollectionLayer::select(int aquarium) {
     selected = aquarium;
     aquariums[selected].highlight->setVisible(true);
     const FishDomain& kind = *FishSelectManager::instance()->getFishByID(aquariums[selected].entry->fishKind);
-    nameLabel->setText(kind.title + " ：");
+    nameLabel->setText(kind.caption());
     descriptionLabel->setText(kind.desc);
 }
 

@@ -45,7 +45,7 @@ Sprite* alwaysActiveMark() {
 
 void describe(int kind, Label* title, Label* description) {
     const FishDomain* record = FishSelectManager::instance()->getFishByID(kind);
-    title->setText(record->title + " ：");
+    title->setText(record->caption());
     description->setText(record->desc);
 }
 

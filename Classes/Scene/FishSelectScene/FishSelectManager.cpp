@@ -308,4 +308,8 @@ void FishSelectManager::clearVec() {
     saveChanges();
 }
 
+std::string FishDomain::caption() const {
+    return title + (isChinese() ? " ：" : ": ");
+}
+
 }  // namespace tide7

@@ -21,6 +21,9 @@ struct FishDomain {
     float bubbleFishScale = 1;
     int minCoin = 0;
     int maxCoin = 0;
+
+    // The title at the head of the description, with the colon of the player's language.
+    std::string caption() const;
 };
 
 // What a kind is on one ground. Any other value is the player level that unlocks it.

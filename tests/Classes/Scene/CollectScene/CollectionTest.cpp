@@ -61,7 +61,7 @@ TEST_F(Collection, ADamagedSaveCountsAsEmpty) {
 TEST_F(Collection, ATappedAquariumTellsOfItsFish) {
     openMenu();
     pushScreen(LAYOUT_ID_COLLECTION);
-    EXPECT_TRUE(play("expect text Anchovy\ntap 450 260\nexpect text Parrotfish\nback\nuntil MainMenuLayer 1"));
+    EXPECT_TRUE(play("expect text Anchovy: \ntap 450 260\nexpect text Parrotfish: \nback\nuntil MainMenuLayer 1"));
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(TipSelectLayerTest, TheChoiceStaysWithinTheTargetAndCountsOnceConfirmed) 
     EXPECT_EQ(findNode("selectedNumLabel")->actionCount(), 1) << "the full counter protests";
     tap("fishButton" + toString(chosen));
     tap("fishButton1");
+    EXPECT_TRUE(showsText("Anchovy: ")) << "the English colon";
     EXPECT_EQ(fishes->activeCount(), 11) << "kind 1 is always active";
     tap("fishButton" + toString(spare));
     EXPECT_THAT(fishes->getSelectedFishList(), Not(Contains(spare)));
