@@ -26,6 +26,7 @@ Point positionIn(const Node& space, const Node& node) {
     return space.toLocal(node.parent()->toWorld(node.position()));
 }
 
+// Untagged, unlike other gift dialogs: a payment closes those, and this page must stay to end the tutorial.
 GiftLayer* showPage(TopLayer& hud, GiftLayer::GiftType_ page) {
     return hud.add(GiftLayer::createPage(page), kZPage);
 }
