@@ -1,13 +1,11 @@
 // A bullet's nets and blasts, and its end.
-#include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/GameScene/GameLayer.h"
-#include "Scene/PetScene/Pet.h"
-#include "Scene/PetScene/PetManager.h"
 #include "engine/core/Log.h"
 #include "objects/Bullet.h"
 #include "objects/Cannon.h"
 #include "objects/CollistionUtil.h"
 #include "objects/ParticleFactory.h"
+#include "util/BattleReports.h"
 #include "util/GameData.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
@@ -16,19 +14,13 @@ namespace tide7 {
 namespace {
 
 constexpr int kLuckyNetFrames = 21;
-constexpr int kMissesToSweat = 3;
-constexpr int kMissesToSulk = 10;
 
 Action* blastFrames() {
     return GameTools::createAnimate("Torpedo_bomb", 13, 0.1f);
 }
 
 void countMiss() {
-    const int misses = ++global().missStreak;
-    AchieveManager::instance()->checkAchieve(AchieveType_MissStreak, misses);
-    Pet* pet = PetManager::instance()->getCurPet();
-    if (pet && misses == kMissesToSweat) pet->doExpression(PetExpressionType_Sweat);
-    if (pet && misses == kMissesToSulk) pet->doExpression(PetExpressionType_BlackFace);
+    battle::missedInARow(++global().missStreak);
 }
 
 }  // namespace
@@ -100,12 +92,11 @@ void Bullet::changeCannon() {
 }
 
 void Bullet::reportCatch() const {
-    AchieveManager* achievements = AchieveManager::instance();
     if (type < BulletType_Torpedo || type > BulletType_Laser) {
         global().lastOneNetCount = oneNetCatchCount;
-        achievements->checkAchieve(AchieveType_OneNetCatch, oneNetCatchCount);
+        battle::caughtInOneNet(oneNetCatchCount);
     }
-    achievements->checkAchieve(AchieveType_BigWinStreak, catchThisTime);
+    battle::caughtByOneShot(catchThisTime);
     if (isCatched) {
         global().missStreak = 0;
     } else {

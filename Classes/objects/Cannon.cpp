@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "Scene/GameScene/GameLayer.h"
-#include "Scene/GameScene/TopLayer.h"
-#include "Scene/TaskScene/TaskManager.h"
-#include "Scene/TeachScene/TeachFlowManager.h"
 #include "objects/PropLaser.h"
 #include "objects/PropLightning.h"
 #include "objects/PropYuLei.h"
+#include "util/BattleReports.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
 #include "util/GameMusic.h"
@@ -25,7 +23,7 @@ constexpr int kNewfoundlandBounces = 3;
 constexpr int kBouncyCannonBounces = 4;
 
 bool areShotsFree() {
-    return global().freeShots || !isTutorialOver();
+    return global().freeShots || !battle::tutorialOver();
 }
 
 bool pointsUpward(float rotation) {
@@ -34,7 +32,7 @@ bool pointsUpward(float rotation) {
 
 // Each of the two happens once, until a paid shot arms it again.
 void offerCoins() {
-    Node* hud = GameTools::getTopLayer();
+    Node* hud = battle::hud();
     if (!hud || hud->childByTag(kTagPrompt) || hud->childByTag(kTagGiftDialog)) return;
     if (std::exchange(global().coinShortDialogArmed, false)) global().dialogWhenAbsenceCoin(hud, false);
     if (std::exchange(global().outOfCoinsLogArmed, false))
@@ -105,14 +103,13 @@ void Cannon::playFire() {
 
 void Cannon::fireBomb() {
     const bool broke = !canAffordShot() && player().cannonLevel == 1;
-    if (isTutorialOver() && (broke || !isCanFireByAngle())) {
+    if (battle::tutorialOver() && (broke || !isCanFireByAngle())) {
         if (broke) offerCoins();
         failShot();
         return;
     }
     if (global().isTide7B) global().coinShortDialogArmed = true;
-    TaskManager::instance()->beginAddContinueFireTime();
-    TeachFlowManager::instance()->setIsFire(true);
+    battle::shotFired();
     global().outOfCoinsLogArmed = true;
     GameMusic::playEffect(MUSIC_EFT_ID_FIRE);
 
@@ -129,7 +126,7 @@ void Cannon::fireBomb() {
 void Cannon::failShot() {
     GameMusic::playEffect(MUSIC_EFT_ID_FIRE_FAIL);
     clearFire();
-    TaskManager::instance()->endAddContinueFireTime();
+    battle::shotRefused();
 }
 
 void Cannon::playMuzzleFlash() {

@@ -1,9 +1,8 @@
 #include "objects/FishBubble.h"
 
-#include "Scene/GameScene/ItemGetTipNode.h"
-#include "Scene/GameScene/TopLayer.h"
 #include "objects/BubblePropBase.h"
 #include "objects/Cannon.h"
+#include "util/BattleReports.h"
 #include "util/GameTools.h"
 #include "util/MessageQueue.h"
 #include "widgets/Ui.h"
@@ -64,7 +63,7 @@ void FishBubble::drop() {
         queues::hud->post(msgType_AddCoin).setCount(kFixedCoins);
         return;
     }
-    if (TopLayer* hud = GameTools::getTopLayer()) ItemGetTipNode::popUp(hud, ITEMGET_TIP_TYPE_BUBBLE_PROP, type);
+    battle::bubblePropPicked(type);
     if (type == bubbleType_Torpedo) Cannon::s_isEquipProp = false;
     run(delay(type == bubbleType_Torpedo ? 0.3f : 2.3f), [this] { equipProp(); });
 }

@@ -1,8 +1,8 @@
 #include "objects/PropLaser.h"
 
 #include "Scene/GameScene/GameLayer.h"
-#include "Scene/PetScene/PetManager.h"
 #include "engine/audio/Audio.h"
+#include "util/BattleReports.h"
 #include "util/GameData.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
@@ -37,7 +37,7 @@ void PropLaser::actionSet() {
     setFrameName("Laser_launch001.png");
     setScale(1, 2);
     run(tagged(kTagFrames, forever(GameTools::createAnimate("Laser_launch", 6, 0.05f))));
-    if (!PetManager::instance()->laserSkillOn) cleanLaser();
+    if (!battle::petKeepsLaser()) cleanLaser();
 
     if (const int level = player().level; level <= kLastTimedLevel) {
         const int tenths = 25 - (level - 1);
@@ -67,7 +67,7 @@ void PropLaser::cleanLaser() {
 
 void PropLaser::remove() {
     global().currentProp = msgType_None;
-    PetManager::instance()->laserSkillOn = false;
+    battle::laserGone();
     purge();
 }
 
@@ -78,7 +78,7 @@ void PropLaser::back() {
 
 void PropLaser::disarm() {
     audio::stopEffect(global().laserLoopEffect);
-    PetManager::instance()->laserSkillOn = false;
+    battle::laserGone();
     global().laserFiring = false;
     if (!GameLayer::s_propBulletList.empty()) queues::battle->post(msgType_LaserHitStop);
     purge();

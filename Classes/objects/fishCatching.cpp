@@ -1,19 +1,14 @@
 // What happens to a fish that a weapon touches.
 
-#include "Scene/CollectScene/CollectManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/GameScene/GameLayer.h"
-#include "Scene/GameScene/SmallGame.h"
-#include "Scene/PetScene/PetManager.h"
-#include "Scene/TaskScene/DailyTaskManager.h"
-#include "Scene/TaskScene/TaskManager.h"
-#include "Scene/TeachScene/TeachFlowManager.h"
 #include "objects/Bullet.h"
 #include "objects/CatchRule.h"
 #include "objects/FishBomb.h"
 #include "objects/FishKinds.h"
 #include "objects/Lightning.h"
 #include "objects/fish.h"
+#include "util/BattleReports.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
 #include "util/GameTools.h"
@@ -60,12 +55,13 @@ void fish::catchState(Bullet* bullet) {
     const auto missesBefore = global().notHitCount;
     double odds = catchOdds(bullet);
 
-    if (const TeachFlowManager* tutorial = TeachFlowManager::instance(); !tutorial->getIsOverTeach()) {
-        if (tutorial->getCatchSmallFish() || tutorial->getCatchBigFish()) {
-            if (type == (tutorial->getCatchSmallFish() ? kLessonSmallKind : kLessonBigKind)) onlyCatchedFish(bullet);
+    if (!battle::tutorialOver()) {
+        const battle::CatchLesson lesson = battle::catchLesson();
+        if (lesson.smallFish || lesson.bigFish) {
+            if (type == (lesson.smallFish ? kLessonSmallKind : kLessonBigKind)) onlyCatchedFish(bullet);
             return;
         }
-        odds *= tutorial->getPropRate();
+        odds *= lesson.oddsFactor;
     }
 
     if (odds > createRandomValueInt(1, kCatchDraw) || alwaysCatches(bullet->getType())) {
@@ -91,15 +87,14 @@ double fish::catchOdds(const Bullet* bullet) const {
         .firstOfItsBubble = firstWinIn(life.bubble).has_value(),
         .penalisedCatches = state.oneNetPenalty ? bullet->getoneNetCatchCount() : 0,
         .timedBonus = state.speCannonBank > 0,
-        .petBoost = PetManager::instance()->catchBoostOn,
+        .petBoost = battle::petBoostsCatch(),
     };
     return catchOddsOf(state.getProb(type, catchRowOf(attempt.shot)), attempt);
 }
 
 void fish::beCaught(Bullet* bullet) {
     const BulletType shot = bullet->getType();
-    TaskManager::instance()->catchFish(type);
-    DailyTaskManager::instance()->catchFish(type);
+    battle::countCatchForTasks(type);
     if (const auto win = firstWinIn(life.bubble)) {
         player().*win->seen = 1;
         DBTools::saveToDB(win->row, 1);
@@ -108,16 +103,14 @@ void fish::beCaught(Bullet* bullet) {
         (life.bomb && life.bomb->getType() == BulletType_LightningBomb)) {
         showLightningMark();
     }
-    CollectManager::instance()->collectFish(type);
+    battle::countCatchForCollection(type);
     bullet->setoneNetCatchCount(bullet->getoneNetCatchCount() + 1);
     bullet->setisCatched(true);
     if (!isPropWeapon(shot) && !global().waveRunning) callCompanions();
 
     onlyCatchedFish(bullet);
     if (int* misses = missCountOf(type)) *misses = 0;
-    if (type == FishType_CrazyShot && global().specialModesOn) {
-        SmallGame::getInstance()->initWithMode(GameTools::getGameLayer(), GameMode_CrazyShot);
-    }
+    if (type == FishType_CrazyShot && global().specialModesOn) battle::crazyShotFishCaught();
 }
 
 void fish::beMissed(const Bullet* bullet) {

@@ -5,13 +5,13 @@
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/GameScene/GameLayer.h"
 #include "Scene/GameScene/SmallGame.h"
-#include "Scene/TeachScene/TeachFlowManager.h"
 #include "objects/FishBomb.h"
 #include "objects/FishBubble.h"
 #include "objects/FishFactory.h"
 #include "objects/FishKinds.h"
 #include "objects/fish.h"
 #include "objects/pathSetInfo.h"
+#include "util/BattleReports.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
 #include "util/RandomValue.h"
@@ -28,7 +28,7 @@ constexpr int kNoKind = 0;
 int chooseKind(int recorded, int scoreClass) {
     const auto& selected = FishSelectManager::instance()->getSelectedFishList();
     fish::s_isSelected = false;
-    if (global().waveRunning || selected.empty() || !isTutorialOver()) {
+    if (global().waveRunning || selected.empty() || !battle::tutorialOver()) {
         return global().isZhongDong && recorded == FishType_Mermaid ? FishType_Splitter : recorded;
     }
     const auto isSelected = [&](int kind) { return std::ranges::count(selected, static_cast<FishType>(kind)) > 0; };
@@ -77,7 +77,7 @@ void fish::pickUpItem() {
     }
     if (global().currentProp != msgType_NormalCannon) return;
 
-    const bool bombsAllowed = !global().waveRunning && isTutorialOver();
+    const bool bombsAllowed = !global().waveRunning && battle::tutorialOver();
     if (type == FishType_ItemCarrier || type == FishType_Splitter) {
         if (percentChance(50)) carryBubble(createRandomValueInt(bubbleType_Clock, bubbleType_Lightning), 20);
     } else if (type == FishType_Boss) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
@@ -21,6 +23,19 @@ enum GameMode : int {
     GameMode_Siren = 5,
 };
 
+// The boss's route ends, just off the sea: 0 to 2 on the left, from the bottom up, and 3 to 5 on the right, from the
+// top down, so that point n and point 3 + n face each other across the middle.
+using BossRoute = std::array<Point, 6>;
+BossRoute bossRoutePoints(Size boss, Size sea);
+
+// One crossing of the boss. The count is that of crossings started, this one included; odd ones go to the right.
+struct BossCrossing {
+    int from;
+    int to;
+    bool rightward;
+};
+BossCrossing bossCrossing(int count, int lane);
+
 // The short games that interrupt fishing. The battle layer drives the boss, aim and crazy-shot modes; the siren
 // game is only set up here, and run by the HUD.
 class SmallGame : public Singleton<SmallGame> {
@@ -30,7 +45,9 @@ public:
 
     static SmallGame* getInstance() { return instance(); }
 
-    // A running mode is wound up first, except the siren game: nothing starts until that has ended.
+    // A running mode is wound up first, as at its own end; a crazy shot called for in one starts it again. The siren
+    // game runs to its own end: a mode called for meanwhile is not started (the special-mode timer holds its draw
+    // until then, so this only lets a kind-24 catch go).
     void initWithMode(GameLayer* layer, GameMode newMode);
     void update(float dt);
     // Forgets the running mode when its battle is torn down.
@@ -54,17 +71,35 @@ public:
     void resumefishSwim();
 
 private:
-    void startCountdown(int seconds);
+    struct ModeRun;
+    static const ModeRun* runOf(GameMode mode);
+
+    void runFor(int seconds);
+    void showClock(int seconds);
     bool waitsForEmptySea(float dt);
     void countDown(float dt);
-    void windUp();
+    void endRunning();
+    // Back to no mode, with every field as it started.
+    void forget() { *this = {}; }
 
     void startBoss();
-    void crossSea(int lane, float wait);
+    void stepBoss();
+    void endBoss();
+    void cross(const BossCrossing& crossing, float wait);
     void rewardBoss();
+
     void startAim();
+    void stepAim();
+    void endAim();
+
     void startCrazyShot();
+    void stepCrazyShot();
+    void endCrazyShot();
+    void abandonCrazyShot();
+
     void startSiren();
+    void abandonSiren();
+
     void showBanner(const char* picture);
 
     GameMode mode = GameMode_None;
@@ -80,6 +115,7 @@ private:
     WeakPtr<fish> boss;
     WeakPtr<Node> bossHitNode;
     WeakPtr<ProgressTimer> healthBar;
+    BossRoute routePoints{};
     int routeChanges = 0;
 };
 

@@ -86,22 +86,8 @@ Point TopLayer::getTaskRookieNeedPos() const {
 
 void TopLayer::openTaskSys() {
     TaskManager* tasks = TaskManager::instance();
-    const TaskStatus status = tasks->curTask.status;
-    logInfo("刚进游戏任务状态：%d", status);
-    switch (status) {
-        case TaskStatus_New:
-        case TaskStatus_Doing:
-        case TaskStatus_Complete:
-            tasks->changeTaskStatus(status);
-            addTaskContent(tasks->getSimpleDesc(), false);
-            if (status == TaskStatus_New && global().dailyTaskOn) appearAltemately();
-            break;
-        case TaskStatus_Failed: tasks->changeTaskStatus(TaskStatus_Waiting); [[fallthrough]];
-        case TaskStatus_Waiting:
-            if (global().dailyTaskOn) totalTaskMoveIn();
-            break;
-        default: break;
-    }
+    logInfo("刚进游戏任务状态：%d", tasks->curTask.status);
+    tasks->openInBattle(*this);
 }
 
 void TopLayer::addTaskContent(Node* panel, bool summary) {

@@ -32,6 +32,10 @@ void pushScreen(LAYOUT_ID id) {
 
 }  // namespace
 
+void SettingLayer::lendPriorityToTaskTip() {
+    if (!std::exchange(global().activeCodeShown, true)) DialogLayer::touchProperty += kTaskTipPriorityShift;
+}
+
 SettingLayer::~SettingLayer() {
     giveBackTaskTipPriority();
 }

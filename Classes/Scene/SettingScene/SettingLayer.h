@@ -15,6 +15,8 @@ public:
 
     // How far a task tip shifts the dialogs' touch priority while the settings are open.
     static constexpr int kTaskTipPriorityShift = 25;
+    // A task tip opened over the settings shifts it once; the settings shift it back when they close.
+    static void lendPriorityToTaskTip();
 
     void bindLayout(Layout& layout) override;
     void layoutLoaded() override;

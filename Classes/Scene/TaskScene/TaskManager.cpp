@@ -4,6 +4,7 @@
 
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
+#include "Scene/GameScene/TopLayer.h"
 #include "util/ConnectUtil.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
@@ -13,28 +14,15 @@
 #include "util/TeachHelper.h"
 #include "util/Text.h"
 
-// The timed task's rules. What the HUD shows of it is in TaskManagerPanel.cpp.
+// The timed task's steps, by the rules of TaskRules.cpp. What the HUD shows of it is in TaskPanel.cpp.
 namespace tide7 {
 namespace {
 
 constexpr int kTeachingTask = 1;
 
-struct WaitBand {
-    int firstLevel;
-    int lastLevel;
-    int minSeconds;
-    int maxSeconds;
-};
-
-constexpr WaitBand kWaitBands[] = {{1, 14, 180, 480}, {15, 24, 300, 600}, {25, 34, 420, 900}, {35, 100, 600, 1200}};
-
 int drawWait(int level) {
-    for (const WaitBand& band : kWaitBands) {
-        if (level >= band.firstLevel && level <= band.lastLevel) {
-            return createRandomValueInt(band.minSeconds, band.maxSeconds);
-        }
-    }
-    return createRandomValueInt(300, 600);
+    const WaitBand band = waitBand(level);
+    return createRandomValueInt(band.minSeconds, band.maxSeconds);
 }
 
 }  // namespace
@@ -66,8 +54,7 @@ void TaskManager::saveCurTask() {
 }
 
 bool TaskManager::isCanAcceptTask() const {
-    if (TeachHelper::instance()->getIsFinishTeach() == -1) return false;
-    return curTask.status == TaskStatus_None || (curTask.status == TaskStatus_Waiting && waitTime <= 0);
+    return offerHolds(TeachHelper::instance()->getIsFinishTeach(), curTask.status, waitTime);
 }
 
 void TaskManager::checkAcceptTask() {
@@ -101,17 +88,21 @@ void TaskManager::acceptTask(TaskSpecialType type) {
 
 void TaskManager::changeTaskStatus(TaskStatus status) {
     if (status == curTask.status) return;
-    if (status == TaskStatus_Waiting) {
+    const StatusChange change = statusChange(status);
+    if (change.startsWait) {
         curTask = {};
-        curTask.status = status;
         waitTime = drawWait(player().level);
-    } else if (status >= TaskStatus_New && status <= TaskStatus_Failed) {
-        curTask.status = status;
-        if (status == TaskStatus_Complete) countCompletion();
-        GameMusic::playEffect(MUSIC_EFT_ID_TIP);
-        if (status == TaskStatus_Complete || status == TaskStatus_Failed) taskBtnCallBack();
     }
+    if (change.taken) curTask.status = status;
+    if (change.countsCompletion) countCompletion();
+    if (change.sounds) GameMusic::playEffect(MUSIC_EFT_ID_TIP);
+    if (change.panelLeaves) taskBtnCallBack();
     saveCurTask();
+}
+
+void TaskManager::leaveTask(TaskStatus status) {
+    changeTaskStatus(status);
+    taskBtnCallBack();
 }
 
 void TaskManager::countCompletion() const {
@@ -121,12 +112,7 @@ void TaskManager::countCompletion() const {
 }
 
 void TaskManager::checkTask() {
-    if (curTask.status != TaskStatus_Doing) return;
-    if (curTask.timeLeft <= 0) {
-        changeTaskStatus(TaskStatus_Failed);
-    } else if (curTask.progress >= curTask.required) {
-        changeTaskStatus(TaskStatus_Complete);
-    }
+    changeTaskStatus(checkedStatus(curTask));
 }
 
 void TaskManager::reduceWaitTime(float dt) {
@@ -152,7 +138,7 @@ void TaskManager::addContinueFireTime(float dt) {
 
 void TaskManager::countTowards(TaskType kind) {
     if (!isDoing(kind)) return;
-    curTask.progress = std::min(curTask.progress + 1, curTask.required);
+    curTask.progress = countedProgress(curTask.progress, curTask.required);
     updateCurFishNumView();
 }
 
@@ -162,6 +148,53 @@ void TaskManager::catchFish(int fishKind) {
 
 void TaskManager::useProp(AwardType prop) {
     if (prop == curTask.target) countTowards(TaskType_UseProp);
+}
+
+// With daily tasks the summary makes way, and then takes turns with the offer.
+void TaskManager::showOffer() {
+    if (Node* summary = hudSummary()) slideSummaryOut(summary);
+    showPanel();
+    if (global().dailyTaskOn && global().topLayer) global().topLayer->appearAltemately();
+}
+
+void TaskManager::addTaskFunc() {
+    TopLayer* battleHud = global().topLayer;
+    if (!battleHud) return;
+    switch (afterSlide(curTask.status)) {
+        case AfterSlide::TakeTask:
+            acceptTask(TaskSpecialType_Normal);
+            showPanel();
+            if (Node* summary = hudSummary()) parkSummary(summary);
+            popTaskTip(TaskStatus_New);
+            break;
+        case AfterSlide::ShowPanel: showPanel(); break;
+        case AfterSlide::ShowPanelThenWait:
+            showPanel();
+            changeTaskStatus(TaskStatus_Waiting);
+            break;
+        case AfterSlide::SummaryIn:
+            if (global().dailyTaskOn) battleHud->totalTaskMoveIn();
+            break;
+        case AfterSlide::Nothing: break;
+    }
+}
+
+void TaskManager::openInBattle(TopLayer& battleHud) {
+    const TaskStatus status = curTask.status;
+    const AtBattleStart step = atBattleStart(status);
+    switch (step) {
+        case AtBattleStart::Panel:
+        case AtBattleStart::PanelInTurns:
+            changeTaskStatus(status);
+            battleHud.addTaskContent(getSimpleDesc(), false);
+            if (step == AtBattleStart::PanelInTurns && global().dailyTaskOn) battleHud.appearAltemately();
+            break;
+        case AtBattleStart::WaitThenSummaryIn: changeTaskStatus(TaskStatus_Waiting); [[fallthrough]];
+        case AtBattleStart::SummaryIn:
+            if (global().dailyTaskOn) battleHud.totalTaskMoveIn();
+            break;
+        case AtBattleStart::Nothing: break;
+    }
 }
 
 }  // namespace tide7

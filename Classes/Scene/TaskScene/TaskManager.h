@@ -3,12 +3,14 @@
 #include <map>
 
 #include "Scene/TaskScene/TaskDomain.h"
+#include "Scene/TaskScene/TaskRules.h"
 #include "engine/core/Ref.h"
 
 namespace tide7 {
 
 class MenuItem;
 class Node;
+class TopLayer;
 
 enum TaskSpecialType : int { TaskSpecialType_Normal = 1, TaskSpecialType_Teach = 2 };
 
@@ -34,8 +36,12 @@ public:
     void acceptTask(TaskSpecialType type);
     void resetFunc() { acceptTask(TaskSpecialType_Normal); }
     void changeTaskStatus(TaskStatus status);
+    // Changes the status and slides the panel out, for what follows the new status.
+    void leaveTask(TaskStatus status);
+    // What the HUD shows of the task when a battle starts.
+    void openInBattle(TopLayer& battleHud);
     // Whether paying for another task would get the player anything.
-    bool canReset() const { return curTask.status == TaskStatus_Doing || curTask.status == TaskStatus_Waiting; }
+    bool canReset() const { return resetPrice(curTask.status) == ResetPrice::Diamond; }
 
     // What the player does towards a task.
     void catchFish(int fishKind);
@@ -73,10 +79,19 @@ private:
     void countTowards(TaskType kind);
     void countCompletion() const;
 
+    // The task's steps.
     void showOffer();
-    void showPanel();
-    void contentNodeMoveOut(Node* node);
     void addTaskFunc();
+
+    // What the HUD shows of them.
+    void showPanel();
+    // Slides the panel off the HUD, and then takes the next step; at once without a panel.
+    void slidePanelOut(Node* panel);
+    // The daily-task summary, when the HUD shows one; it only slides, and is never removed.
+    static Node* hudSummary();
+    static void slideSummaryOut(Node* summary);
+    // Out of the way of a task that has just been taken, at the task row.
+    static void parkSummary(Node* summary);
     void updateCurFishNumView() const;
     void updateTimeView() const;
 

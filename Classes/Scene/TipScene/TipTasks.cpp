@@ -37,11 +37,6 @@ bool canAfford(int diamonds, Node* parent) {
     return false;
 }
 
-void leaveTask(TaskStatus status) {
-    TaskManager::instance()->changeTaskStatus(status);
-    TaskManager::instance()->taskBtnCallBack();
-}
-
 void endMorrowTask() {
     const TopLayer* hud = global().topLayer;
     place(hud ? hud->getMorrowContent() : nullptr).run(scaleTo(0.2f, 0.1f), removeSelf());
@@ -59,19 +54,13 @@ void TipLayer::buildTask() {
 }
 
 int TipLayer::taskGetDoubleAwardDiamondCount(int kind, int amount) {
-    switch (kind) {
-        case AwardType_Coin: return amount / 1000;
-        case AwardType_Conch:
-        case AwardType_SeaHorse: return amount * 6;
-        case AwardType_Star: return amount * 8;
-        default: return 0;
-    }
+    return doubleAwardDiamonds(kind, amount);
 }
 
 void TipLayer::taskGetAwardFunc(Node* owner, MenuItem* button) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     global().getAward(awardKindOf(button->tag()), awardAmountOf(button->tag()));
-    leaveTask(TaskStatus_Waiting);
+    TaskManager::instance()->leaveTask(TaskStatus_Waiting);
     owner->removeFromParent();
 }
 
@@ -83,7 +72,7 @@ void TipLayer::taskDoubleGetAwardFunc(Node* owner, MenuItem* button) {
     if (!canAfford(cost, global().topLayer)) return;
     global().getAward(kind, 2 * amount);
     TopLayer::addDiamondOnce(-cost);
-    leaveTask(TaskStatus_Waiting);
+    TaskManager::instance()->leaveTask(TaskStatus_Waiting);
     ConnectUtil::instance()->sendActionLog_payComplete(kDoubleAwardItemId, "", actionLogDomain::Money_Type_Diamond,
                                                        toString(cost), 1);
     owner->removeFromParent();
@@ -91,13 +80,13 @@ void TipLayer::taskDoubleGetAwardFunc(Node* owner, MenuItem* button) {
 
 void TipLayer::taskResetFunc(Node* owner, MenuItem* /*button*/) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
-    // The task may have ended, or the next one been offered, while the dialog was open.
-    const TaskManager* tasks = TaskManager::instance();
-    if (tasks->canReset()) {
+    TaskManager* tasks = TaskManager::instance();
+    const ResetPrice price = resetPrice(tasks->curTask.status);
+    if (price == ResetPrice::Diamond) {
         if (!canAfford(kResetDiamonds, global().topLayer)) return;
         TopLayer::addDiamondOnce(-kResetDiamonds);
     }
-    if (tasks->canReset() || tasks->curTask.status == TaskStatus_New) leaveTask(TaskStatus_New);
+    if (price != ResetPrice::None) tasks->leaveTask(TaskStatus_New);
     owner->removeFromParent();
 }
 

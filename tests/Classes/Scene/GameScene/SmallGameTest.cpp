@@ -202,5 +202,21 @@ TEST_F(Modes, TheThirdThatIsDueSwitchesThemOff) {
     }
 }
 
+// Every crossing runs between two ends that face each other through the middle of the sea, each time the other way.
+TEST(BossRoute, CrossingsJoinFacingEndsAndTakeTurns) {
+    const Size sea{960, 640};
+    const BossRoute ends = bossRoutePoints({300, 200}, sea);
+    EXPECT_EQ(ends[1], Point(-150, 320));
+    EXPECT_EQ(ends[3], Point(1110, 740));
+    for (int count = 1; count <= 3; ++count) {
+        for (int lane = 0; lane < 3; ++lane) {
+            const BossCrossing crossing = bossCrossing(count, lane);
+            EXPECT_EQ(crossing.rightward, count % 2 == 1);
+            EXPECT_EQ(ends[crossing.from] + ends[crossing.to], Point(sea.width, sea.height)) << count << lane;
+            EXPECT_EQ(ends[crossing.from].x < ends[crossing.to].x, crossing.rightward);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tide7

@@ -8,7 +8,8 @@
 #include "util/GameTools.h"
 #include "util/Global.h"
 
-// The timed task's panel on the HUD, and the dialog behind it.
+// The timed task's panel on the HUD, its slides, and the dialog behind it. It shows what the task's steps have
+// reached, and decides none of them.
 namespace tide7 {
 namespace {
 
@@ -23,11 +24,6 @@ constexpr float kFailureSeconds = 6;
 
 Node* hudPanel() {
     return global().topLayer ? global().topLayer->getTaskContent() : nullptr;
-}
-
-// Null also in an edition without daily tasks.
-Node* hudSummary() {
-    return global().dailyTaskOn && global().topLayer ? global().topLayer->getTotalTaskConten() : nullptr;
 }
 
 Label* panelLabel(int tag) {
@@ -63,17 +59,6 @@ void fillRunningPanel(Node* background, const TaskDomain& task) {
     if (task.timeLeft <= kHurrySeconds) flashTaskTime(clock);
 }
 
-// Empty for a status that has no dialog.
-std::string tipStateOf(TaskStatus status, AwardType award) {
-    switch (status) {
-        case TaskStatus_New:
-        case TaskStatus_Doing: return award >= AwardType_Prop8 && award <= AwardType_SeaHorse ? "ingProp" : "ingNoProp";
-        case TaskStatus_Complete: return "complete";
-        case TaskStatus_Waiting: return global().dailyTaskOn ? "waiting" : "";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 Node* TaskManager::getSimpleDesc() {
@@ -100,7 +85,7 @@ Node* TaskManager::getSimpleDesc() {
         }
         case TaskStatus_Failed:
             addBlinkingWord(addBackground(panel), "word_fail.png");
-            panel->run(delay(kFailureSeconds), [this](Node* self) { contentNodeMoveOut(self); });
+            panel->run(delay(kFailureSeconds), [this](Node* self) { slidePanelOut(self); });
             break;
         default: break;
     }
@@ -134,51 +119,31 @@ void TaskManager::showPanel() {
     if (global().topLayer) global().topLayer->addTaskContent(getSimpleDesc(), false);
 }
 
-void TaskManager::showOffer() {
-    if (Node* summary = hudSummary()) contentNodeMoveOut(summary);
-    showPanel();
-    if (global().dailyTaskOn && global().topLayer) global().topLayer->appearAltemately();
+// Null also in an edition without daily tasks.
+Node* TaskManager::hudSummary() {
+    return global().dailyTaskOn && global().topLayer ? global().topLayer->getTotalTaskConten() : nullptr;
 }
 
-void TaskManager::contentNodeMoveOut(Node* node) {
-    if (!node) return addTaskFunc();
-    node->stopAllActions();
-    Action* slide = moveTo(kSlideSeconds, node->position() - Point(node->width(), 0));
-    if (node == hudSummary()) {
-        node->run(slide);
-    } else {
-        node->run(slide, removeSelf(), [this] { addTaskFunc(); });
-    }
+void TaskManager::slideSummaryOut(Node* summary) {
+    summary->stopAllActions();
+    summary->run(moveTo(kSlideSeconds, summary->position() - Point(summary->width(), 0)));
 }
 
-void TaskManager::addTaskFunc() {
-    TopLayer* hud = global().topLayer;
-    if (!hud) return;
-    switch (curTask.status) {
-        case TaskStatus_New:
-            acceptTask(TaskSpecialType_Normal);
-            showPanel();
-            if (Node* summary = hudSummary()) {
-                summary->run(moveTo(kSlideSeconds, {-summary->width(), hud->getTaskContentNeedPosY()}));
-            }
-            popTaskTip(TaskStatus_New);
-            break;
-        case TaskStatus_Complete: showPanel(); break;
-        case TaskStatus_Failed:
-            showPanel();
-            changeTaskStatus(TaskStatus_Waiting);
-            break;
-        case TaskStatus_Waiting:
-            if (global().dailyTaskOn) hud->totalTaskMoveIn();
-            break;
-        default: break;
-    }
+void TaskManager::parkSummary(Node* summary) {
+    summary->run(moveTo(kSlideSeconds, {-summary->width(), global().topLayer->getTaskContentNeedPosY()}));
+}
+
+void TaskManager::slidePanelOut(Node* panel) {
+    if (!panel) return addTaskFunc();
+    panel->stopAllActions();
+    panel->run(moveTo(kSlideSeconds, panel->position() - Point(panel->width(), 0)), removeSelf(),
+               [this] { addTaskFunc(); });
 }
 
 void TaskManager::taskBtnCallBack(MenuItem* sender) {
     if (auto* menu = dynamic_cast<Menu*>(sender ? sender->parent() : nullptr)) menu->setEnabled(false);
     if (Node* summary = hudSummary()) summary->stopAllActions();
-    contentNodeMoveOut(hudPanel());
+    slidePanelOut(hudPanel());
 }
 
 void TaskManager::taskingShowAwardCallBack(MenuItem* sender) {
@@ -194,11 +159,8 @@ void TaskManager::popTaskTip(TaskStatus status) {
     TopLayer* hud = global().topLayer;
     if (status == TaskStatus_None || !hud) return;
     logInfo("当前任务ID:%d", curTask.id);
-    // The settings give the priority back when they close.
-    if (hud->childByTag(kTagSettingDialog) && !std::exchange(global().activeCodeShown, true)) {
-        DialogLayer::touchProperty += SettingLayer::kTaskTipPriorityShift;
-    }
-    const std::string state = tipStateOf(status, curTask.awardType);
+    if (hud->childByTag(kTagSettingDialog)) SettingLayer::lendPriorityToTaskTip();
+    const std::string state = tipState(status, curTask.awardType, global().dailyTaskOn);
     if (state.empty()) return;
 
     const int code = awardCode(curTask.awardType, curTask.awardCount);
