@@ -1,10 +1,17 @@
 // The calls that the host makes into the game.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "Interface.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "util/ConnectUtil.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
@@ -16,6 +23,36 @@ namespace {
 
 constexpr int kLoginAwardCoins = 5000;
 constexpr const char* kNoAnswer = "-1";
+// How often the store is tried while purchases wait for it, when nothing else saves.
+constexpr float kStoreRetrySeconds = 2;
+
+class StoreRetry : public Ref {
+public:
+    void tryAgain() { DBTools::canCommit(); }
+};
+
+StoreRetry& storeRetry() {
+    static const RefPtr<StoreRetry> retry = make<StoreRetry>();
+    return *retry;
+}
+
+// Payments held while the store refuses them are kept beside it, where a read-only or busy store still lets the
+// game write: the complete list, newer than the store's while it is there.
+std::string asidePath() {
+    return files::writableFolder() + "held-payments";
+}
+
+bool putAside(const std::string& payments) {
+    const std::string path = asidePath();
+    const std::string draft = path + ".new";
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    const bool whole = write(file, payments.data(), payments.size()) == std::ssize(payments) && fdatasync(file) == 0;
+    close(file);
+    if (whole && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    std::remove(draft.c_str());
+    return false;
+}
 
 }  // namespace
 
@@ -39,6 +76,10 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
         Director::instance()->end();
     } else if (!loadingEnded_ && isOneOf(name, {"payCallBack", "submitPay", "upLoginStatus", "sendGoodsInfo"})) {
         hold(name, argument);
+    } else if (name == "payCallBack" && (!heldCalls_.empty() || !DBTools::canCommit())) {
+        // Goods that cannot be stored are not credited: the player would lose them with the process.
+        waitForTheStore();
+        hold(name, argument);
     } else if (name == "payCallBack") {
         payCallBack(argument);
     } else if (name == "submitPay") {
@@ -54,18 +95,35 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
 void Interface::hold(const std::string& name, const std::string& argument) {
     if (heldCalls_.empty()) recallHeldPayments();
     heldCalls_.emplace_back(name, argument);
-    if (name != "payCallBack") return;
+    // The host takes a reported purchase for delivered, and the process may end before it is credited.
+    if (name == "payCallBack") storeHeldPayments();
+}
 
-    // The host takes a reported purchase for delivered, and the process may end before loading does.
+std::string Interface::heldPayments() const {
     std::vector<JsonText> payments;
-    for (const auto& [heldName, order] : heldCalls_) {
-        if (heldName == name) payments.emplace_back(order);
+    for (const auto& [name, order] : heldCalls_) {
+        if (name == "payCallBack") payments.emplace_back(order);
     }
-    DBTools::writeWhole([&] { DBTools::saveToDB(DB_ID_HELD_PAYMENTS, JsonText::array(payments).compact()); });
+    return payments.empty() ? "" : JsonText::array(payments).compact();
+}
+
+void Interface::keepHeldPayments() const {
+    DBTools::saveToDB(DB_ID_HELD_PAYMENTS, heldPayments());
+}
+
+bool Interface::storeHeldPayments() const {
+    DBTools::writeWhole([this] { keepHeldPayments(); });
+    if (DBTools::canCommit()) {
+        std::remove(asidePath().c_str());
+        return true;
+    }
+    if (!putAside(heldPayments())) logError("held payments cannot be kept beside the store either");
+    return false;
 }
 
 void Interface::recallHeldPayments() {
-    for (const JsonText& order : getJsonRoot(DBTools::readFromDB(DB_ID_HELD_PAYMENTS)).items()) {
+    const std::string held = files::read(asidePath()).value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
+    for (const JsonText& order : getJsonRoot(held).items()) {
         heldCalls_.emplace_back("payCallBack", order.asString());
     }
 }
@@ -74,9 +132,28 @@ void Interface::loadingEnded() {
     if (heldCalls_.empty()) recallHeldPayments();
     loadingEnded_ = true;
     if (heldCalls_.empty()) return;
+    if (DBTools::canCommit()) return serveHeldCalls();
+    waitForTheStore();
+}
+
+// The held payments stay in their row, or in memory while it cannot be written, and every commit tries again.
+void Interface::waitForTheStore() {
+    if (!std::exchange(waitingForStore_, true)) {
+        showDialog("", GameData::getDictStr("save_paymentHeld"), GameData::getDictStr("ok"));
+    }
+    DBTools::whenWritable([this] { serveHeldCalls(); });
+    Scheduler::instance()->schedule(&storeRetry(), &StoreRetry::tryAgain, kStoreRetrySeconds);
+}
+
+void Interface::serveHeldCalls() {
+    // Into the store first, so that a kill while they are credited credits none of them twice.
+    if (!storeHeldPayments()) return waitForTheStore();
+    waitingForStore_ = false;
+    Scheduler::instance()->unschedule(&storeRetry(), &StoreRetry::tryAgain);
     DBTools::writeWhole([this] {
         for (const auto& [name, argument] : std::exchange(heldCalls_, {})) callbackPlatformFunction(name, argument);
-        DBTools::saveToDB(DB_ID_HELD_PAYMENTS, "");
+        // Any that the store refused again.
+        keepHeldPayments();
     });
 }
 
