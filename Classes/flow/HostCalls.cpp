@@ -1,9 +1,12 @@
 // The calls that the host makes into the game.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "Interface.h"
 #include "Scene/GameScene/TopLayer.h"
@@ -36,22 +39,45 @@ StoreRetry& storeRetry() {
     return *retry;
 }
 
-// Payments held while the store refuses them are kept beside it, where a read-only or busy store still lets the
-// game write: the complete list, newer than the store's while it is there.
+// Payments held while the store refuses them are kept beside it: the complete list, newer than the store's
+// while it is there. A full disk has no room for a new file, so the list is written over room that was taken
+// beforehand, and ends at the first zero byte.
+constexpr std::size_t kRoomForHeldPayments = 16384;
+
 std::string asidePath() {
     return files::writableFolder() + "held-payments";
 }
 
+std::string roomPath() {
+    return asidePath() + ".room";
+}
+
+void takeRoomForHeldPayments() {
+    if (!files::exists(roomPath())) files::write(roomPath(), std::string(kRoomForHeldPayments, '\0'));
+}
+
+bool writeOver(const std::string& path, const std::string& payments) {
+    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat room {};
+    const std::string text = payments + '\0';
+    const bool fits = fstat(file, &room) == 0 && std::cmp_less_equal(text.size(), room.st_size);
+    const bool whole = fits && pwrite(file, text.data(), text.size(), 0) == std::ssize(text) && fdatasync(file) == 0;
+    close(file);
+    return whole;
+}
+
 bool putAside(const std::string& payments) {
     const std::string path = asidePath();
-    const std::string draft = path + ".new";
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0) return false;
-    const bool whole = write(file, payments.data(), payments.size()) == std::ssize(payments) && fdatasync(file) == 0;
-    close(file);
-    if (whole && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    std::remove(draft.c_str());
-    return false;
+    if (files::exists(path)) return writeOver(path, payments);
+    if (writeOver(roomPath(), payments) && std::rename(roomPath().c_str(), path.c_str()) == 0) return true;
+    return files::write(path, payments + '\0');
+}
+
+std::optional<std::string> readAside() {
+    const std::optional<std::string> text = files::read(asidePath());
+    if (!text) return std::nullopt;
+    return text->substr(0, text->find('\0'));
 }
 
 }  // namespace
@@ -122,13 +148,14 @@ bool Interface::storeHeldPayments() const {
 }
 
 void Interface::recallHeldPayments() {
-    const std::string held = files::read(asidePath()).value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
+    const std::string held = readAside().value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
     for (const JsonText& order : getJsonRoot(held).items()) {
         heldCalls_.emplace_back("payCallBack", order.asString());
     }
 }
 
 void Interface::loadingEnded() {
+    takeRoomForHeldPayments();
     if (heldCalls_.empty()) recallHeldPayments();
     loadingEnded_ = true;
     if (heldCalls_.empty()) return;

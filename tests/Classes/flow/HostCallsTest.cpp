@@ -115,7 +115,7 @@ TEST_P(PaymentsOnAnUnwritableStore, NoPurchaseStartsAndOneThatArrivesIsCreditedO
     pay(BuyType_DiamondPack1);
     DBTools::commit();
     EXPECT_EQ(player().diamondCount.get(), 100) << "a credit that the store cannot keep is no credit";
-    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("keep the game open")).Times(1));
+    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("kept safe")).Times(1));
 
     trouble.reset();
     steps(3 * 60);
@@ -130,24 +130,49 @@ INSTANTIATE_TEST_SUITE_P(HostCalls, PaymentsOnAnUnwritableStore,
                          testing::Values(Trouble::FullDisk, Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
                          [](const auto& trouble) { return PrintToString(trouble.param); });
 
-TEST_F(HostCalls, APaymentHeldForAReadOnlySaveOutlivesTheProcess) {
+class HeldPayments : public HostCalls, public testing::WithParamInterface<Trouble> {
+protected:
+    void payAndDie() const {
+        const auto pay = [] {
+            load();
+            HostCalls::pay(BuyType_DiamondPack1);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(pay(), testing::KilledBySignal(SIGKILL), "");
+    }
+    void expectCreditedOnce() {
+        load();
+        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+        DBTools::purge();
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+        EXPECT_FALSE(files::exists(folder + "held-payments"));
+    }
+};
+
+TEST_P(HeldPayments, OutliveTheProcessBesideTheStore) {
     DBTools::saveToDB(DB_ID_DIAMONDS, 100);
     DBTools::purge();
-    StoreTrouble readOnly(Trouble::ReadOnlyFile, folder + "Tide7DB.sqlite3");
-    if (!readOnly.holds()) GTEST_SKIP() << "this user writes to read-only files";
-    const auto payAndDie = [] {
-        load();
-        pay(BuyType_DiamondPack1);
-        std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(payAndDie(), testing::KilledBySignal(SIGKILL), "");
+    StoreTrouble trouble(GetParam(), folder + "Tide7DB.sqlite3");
+    if (!trouble.holds()) GTEST_SKIP() << "this user writes to read-only files";
+    payAndDie();
+    trouble.end();
+    expectCreditedOnce();
+}
 
-    readOnly.end();
+INSTANTIATE_TEST_SUITE_P(HostCalls, HeldPayments, testing::Values(Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
+                         [](const auto& trouble) { return PrintToString(trouble.param); });
+
+// A limit on the size of files would refuse even the room taken beforehand, so this one is a real full disk.
+TEST_F(HeldPayments, OutliveTheProcessOnAFullDisk) {
+    const SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
     load();
-    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
     DBTools::purge();
-    EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
-    EXPECT_FALSE(files::exists(folder + "held-payments"));
+    disk.fill();
+    payAndDie();
+    disk.makeRoom();
+    expectCreditedOnce();
 }
 
 TEST_F(HostCalls, APurchaseHeldInLoadingWaitsForAStoreThatCanKeepIt) {
@@ -158,7 +183,7 @@ TEST_F(HostCalls, APurchaseHeldInLoadingWaitsForAStoreThatCanKeepIt) {
         StoreTrouble full(Trouble::FullDisk, folder + "Tide7DB.sqlite3");
         load();
         EXPECT_EQ(player().diamondCount.get(), 100);
-        EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("keep the game open")));
+        EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("kept safe")));
     }
     DBTools::commit();
     EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));

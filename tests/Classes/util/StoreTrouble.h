@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -80,6 +83,36 @@ private:
     sqlite3* other_ = nullptr;
     bool immutable_ = false;
     bool ended_ = false;
+};
+
+// A small disk of the test's own over a folder, which only this process sees. `fill` leaves no room on it.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string folder) : folder_(std::move(folder)), filler_(folder_ + "filler") {
+        mounted_ = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tide7-test", folder_.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+    void fill() const {
+        std::FILE* file = std::fopen(filler_.c_str(), "wb");
+        const std::string block(4096, 'f');
+        while (file && std::fwrite(block.data(), 1, block.size(), file) == block.size() && std::fflush(file) == 0) {
+        }
+        if (file) std::fclose(file);
+    }
+    void makeRoom() const { std::remove(filler_.c_str()); }
+
+private:
+    std::string folder_;
+    std::string filler_;
+    bool mounted_ = false;
 };
 
 }  // namespace tide7
