@@ -129,6 +129,7 @@ struct DBTools::Connection {
     // Each step that writes may fail now and succeed at the next commit.
     void setUp() {
         execute(kSettings);
+        keyed = hasItsKey();
         writable = execute("pragma journal_mode=wal") && repaired() && foldLogIn();
         if (!writable) logError("the store cannot be written: %s", sqlite3_errmsg(database.get()));
     }
