@@ -66,7 +66,7 @@ private:
     std::string heldPayments() const;
     void keepHeldPayments() const;
     // True when the store has them, else they are put beside it.
-    bool storeHeldPayments() const;
+    bool storeHeldPayments();
     void serveHeldCalls();
     void waitForTheStore();
     void submitPay(const std::string& payId);
@@ -75,6 +75,8 @@ private:
     std::vector<std::pair<std::string, std::string>> heldCalls_;
     bool loadingEnded_ = false;
     bool waitingForStore_ = false;
+    // Whether the held payments outlive the process.
+    bool heldKept_ = true;
 };
 
 }  // namespace tide7

@@ -104,8 +104,8 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
         hold(name, argument);
     } else if (name == "payCallBack" && (!heldCalls_.empty() || !DBTools::canCommit())) {
         // Goods that cannot be stored are not credited: the player would lose them with the process.
-        waitForTheStore();
         hold(name, argument);
+        waitForTheStore();
     } else if (name == "payCallBack") {
         payCallBack(argument);
     } else if (name == "submitPay") {
@@ -137,13 +137,14 @@ void Interface::keepHeldPayments() const {
     DBTools::saveToDB(DB_ID_HELD_PAYMENTS, heldPayments());
 }
 
-bool Interface::storeHeldPayments() const {
+bool Interface::storeHeldPayments() {
     DBTools::writeWhole([this] { keepHeldPayments(); });
     if (DBTools::canCommit()) {
         std::remove(asidePath().c_str());
-        return true;
+        return heldKept_ = true;
     }
-    if (!putAside(heldPayments())) logError("held payments cannot be kept beside the store either");
+    heldKept_ = putAside(heldPayments());
+    if (!heldKept_) logError("held payments cannot be kept beside the store either");
     return false;
 }
 
@@ -163,10 +164,11 @@ void Interface::loadingEnded() {
     waitForTheStore();
 }
 
-// The held payments stay in their row, or in memory while it cannot be written, and every commit tries again.
+// The held payments stay in their row, or beside it while it cannot be written, and every commit tries again.
 void Interface::waitForTheStore() {
     if (!std::exchange(waitingForStore_, true)) {
-        showDialog("", GameData::getDictStr("save_paymentHeld"), GameData::getDictStr("ok"));
+        const char* told = heldKept_ ? "save_paymentHeld" : "save_paymentWaiting";
+        showDialog("", GameData::getDictStr(told), GameData::getDictStr("ok"));
     }
     DBTools::whenWritable([this] { serveHeldCalls(); });
     Scheduler::instance()->schedule(&storeRetry(), &StoreRetry::tryAgain, kStoreRetrySeconds);
@@ -175,6 +177,7 @@ void Interface::waitForTheStore() {
 void Interface::serveHeldCalls() {
     // Into the store first, so that a kill while they are credited credits none of them twice.
     if (!storeHeldPayments()) return waitForTheStore();
+    takeRoomForHeldPayments();
     waitingForStore_ = false;
     Scheduler::instance()->unschedule(&storeRetry(), &StoreRetry::tryAgain);
     DBTools::writeWhole([this] {

@@ -275,9 +275,8 @@ bool DBTools::isOpen() {
 
 bool DBTools::canCommit() {
     if (!isOpen()) return false;
-    if (store->connection->writable) return true;
-    if (store->openWrites > 0) return false;
-    Connection::flush(true);
+    if (store->openWrites > 0) return store->connection->writable;
+    if (!store->connection->writable || store->whenWritable_) Connection::flush(true);
     return isOpen() && store->connection->writable;
 }
 

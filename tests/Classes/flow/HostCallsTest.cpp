@@ -115,7 +115,9 @@ TEST_P(PaymentsOnAnUnwritableStore, NoPurchaseStartsAndOneThatArrivesIsCreditedO
     pay(BuyType_DiamondPack1);
     DBTools::commit();
     EXPECT_EQ(player().diamondCount.get(), 100) << "a credit that the store cannot keep is no credit";
-    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("kept safe")).Times(1));
+    // A limit on the size of files leaves no room beside the store either.
+    const char* told = GetParam() == Trouble::FullDisk ? "keep the game open" : "kept safe";
+    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr(told)).Times(1));
 
     trouble.reset();
     steps(3 * 60);
