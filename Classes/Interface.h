@@ -44,9 +44,14 @@ public:
     // Null when the text is not JSON.
     static JsonText getJsonRoot(const std::string& text);
 
+    // Asks the host to sell the product, unless the store cannot commit what it would credit: then the player
+    // is told why, and the answer is false.
+    static bool startPay(const std::string& product);
+
     // Host to game. An unknown name answers "-1".
     std::string callbackPlatformFunction(const std::string& name, const std::string& argument);
-    // Credits a finished purchase and commits it to the store.
+    // Credits a finished purchase and commits it to the store. While the store cannot commit, the purchase
+    // waits with the held calls and is credited after the first commit that succeeds.
     void payCallBack(const std::string& json);
 
     // The loading screen calls this as its last act. Until then the balances are only defaults, so host
@@ -58,11 +63,20 @@ private:
     void hold(const std::string& name, const std::string& argument);
     // Those that an earlier run held and did not live to credit.
     void recallHeldPayments();
+    std::string heldPayments() const;
+    void keepHeldPayments() const;
+    // True when the store has them, else they are put beside it.
+    bool storeHeldPayments();
+    void serveHeldCalls();
+    void waitForTheStore();
     void submitPay(const std::string& payId);
     void upLoginStatus(const std::string& status);
 
     std::vector<std::pair<std::string, std::string>> heldCalls_;
     bool loadingEnded_ = false;
+    bool waitingForStore_ = false;
+    // Whether the held payments outlive the process.
+    bool heldKept_ = true;
 };
 
 }  // namespace tide7

@@ -1,10 +1,20 @@
 // The calls that the host makes into the game.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
 #include "Interface.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "util/ConnectUtil.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
@@ -16,6 +26,59 @@ namespace {
 
 constexpr int kLoginAwardCoins = 5000;
 constexpr const char* kNoAnswer = "-1";
+// How often the store is tried while purchases wait for it, when nothing else saves.
+constexpr float kStoreRetrySeconds = 2;
+
+class StoreRetry : public Ref {
+public:
+    void tryAgain() { DBTools::canCommit(); }
+};
+
+StoreRetry& storeRetry() {
+    static const RefPtr<StoreRetry> retry = make<StoreRetry>();
+    return *retry;
+}
+
+// Payments held while the store refuses them are kept beside it: the complete list, newer than the store's
+// while it is there. A full disk has no room for a new file, so the list is written over room that was taken
+// beforehand, and ends at the first zero byte.
+constexpr std::size_t kRoomForHeldPayments = 16384;
+
+std::string asidePath() {
+    return files::writableFolder() + "held-payments";
+}
+
+std::string roomPath() {
+    return asidePath() + ".room";
+}
+
+void takeRoomForHeldPayments() {
+    if (!files::exists(roomPath())) files::write(roomPath(), std::string(kRoomForHeldPayments, '\0'));
+}
+
+bool writeOver(const std::string& path, const std::string& payments) {
+    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat room {};
+    const std::string text = payments + '\0';
+    const bool fits = fstat(file, &room) == 0 && std::cmp_less_equal(text.size(), room.st_size);
+    const bool whole = fits && pwrite(file, text.data(), text.size(), 0) == std::ssize(text) && fdatasync(file) == 0;
+    close(file);
+    return whole;
+}
+
+bool putAside(const std::string& payments) {
+    const std::string path = asidePath();
+    if (files::exists(path)) return writeOver(path, payments);
+    if (writeOver(roomPath(), payments) && std::rename(roomPath().c_str(), path.c_str()) == 0) return true;
+    return files::write(path, payments + '\0');
+}
+
+std::optional<std::string> readAside() {
+    const std::optional<std::string> text = files::read(asidePath());
+    if (!text) return std::nullopt;
+    return text->substr(0, text->find('\0'));
+}
 
 }  // namespace
 
@@ -39,6 +102,10 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
         Director::instance()->end();
     } else if (!loadingEnded_ && isOneOf(name, {"payCallBack", "submitPay", "upLoginStatus", "sendGoodsInfo"})) {
         hold(name, argument);
+    } else if (name == "payCallBack" && (!heldCalls_.empty() || !DBTools::canCommit())) {
+        // Goods that cannot be stored are not credited: the player would lose them with the process.
+        hold(name, argument);
+        waitForTheStore();
     } else if (name == "payCallBack") {
         payCallBack(argument);
     } else if (name == "submitPay") {
@@ -54,29 +121,69 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
 void Interface::hold(const std::string& name, const std::string& argument) {
     if (heldCalls_.empty()) recallHeldPayments();
     heldCalls_.emplace_back(name, argument);
-    if (name != "payCallBack") return;
+    // The host takes a reported purchase for delivered, and the process may end before it is credited.
+    if (name == "payCallBack") storeHeldPayments();
+}
 
-    // The host takes a reported purchase for delivered, and the process may end before loading does.
+std::string Interface::heldPayments() const {
     std::vector<JsonText> payments;
-    for (const auto& [heldName, order] : heldCalls_) {
-        if (heldName == name) payments.emplace_back(order);
+    for (const auto& [name, order] : heldCalls_) {
+        if (name == "payCallBack") payments.emplace_back(order);
     }
-    DBTools::writeWhole([&] { DBTools::saveToDB(DB_ID_HELD_PAYMENTS, JsonText::array(payments).compact()); });
+    return payments.empty() ? "" : JsonText::array(payments).compact();
+}
+
+void Interface::keepHeldPayments() const {
+    DBTools::saveToDB(DB_ID_HELD_PAYMENTS, heldPayments());
+}
+
+bool Interface::storeHeldPayments() {
+    DBTools::writeWhole([this] { keepHeldPayments(); });
+    if (DBTools::canCommit()) {
+        std::remove(asidePath().c_str());
+        return heldKept_ = true;
+    }
+    heldKept_ = putAside(heldPayments());
+    if (!heldKept_) logError("held payments cannot be kept beside the store either");
+    return false;
 }
 
 void Interface::recallHeldPayments() {
-    for (const JsonText& order : getJsonRoot(DBTools::readFromDB(DB_ID_HELD_PAYMENTS)).items()) {
+    const std::string held = readAside().value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
+    for (const JsonText& order : getJsonRoot(held).items()) {
         heldCalls_.emplace_back("payCallBack", order.asString());
     }
 }
 
 void Interface::loadingEnded() {
+    takeRoomForHeldPayments();
     if (heldCalls_.empty()) recallHeldPayments();
     loadingEnded_ = true;
     if (heldCalls_.empty()) return;
+    if (DBTools::canCommit()) return serveHeldCalls();
+    waitForTheStore();
+}
+
+// The held payments stay in their row, or beside it while it cannot be written, and every commit tries again.
+void Interface::waitForTheStore() {
+    if (!std::exchange(waitingForStore_, true)) {
+        const char* told = heldKept_ ? "save_paymentHeld" : "save_paymentWaiting";
+        showDialog("", GameData::getDictStr(told), GameData::getDictStr("ok"));
+    }
+    DBTools::whenWritable([this] { serveHeldCalls(); });
+    Scheduler::instance()->schedule(&storeRetry(), &StoreRetry::tryAgain, kStoreRetrySeconds);
+}
+
+void Interface::serveHeldCalls() {
+    // Into the store first, so that a kill while they are credited credits none of them twice.
+    if (!storeHeldPayments()) return waitForTheStore();
+    takeRoomForHeldPayments();
+    waitingForStore_ = false;
+    Scheduler::instance()->unschedule(&storeRetry(), &StoreRetry::tryAgain);
     DBTools::writeWhole([this] {
         for (const auto& [name, argument] : std::exchange(heldCalls_, {})) callbackPlatformFunction(name, argument);
-        DBTools::saveToDB(DB_ID_HELD_PAYMENTS, "");
+        // Any that the store refused again.
+        keepHeldPayments();
     });
 }
 

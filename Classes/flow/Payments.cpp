@@ -143,6 +143,16 @@ void Interface::payCallBack(const std::string& json) {
     logInfo("pay callback over");
 }
 
+bool Interface::startPay(const std::string& product) {
+    if (!DBTools::canCommit()) {
+        logWarning("no purchase while the store cannot commit");
+        showDialog("", GameData::getDictStr("save_noPurchase"), GameData::getDictStr("ok"));
+        return false;
+    }
+    callPlatformFunction("startPay", product);
+    return true;
+}
+
 void Interface::submitPay(const std::string& payId) {
     const int pack = toInt(payId);
     logInfo("buyTag::::::::::::%d", pack);

@@ -60,8 +60,7 @@ void CannonManager::payFor(const CannonUnlockDomain& step, int level) {
             TopLayer::addDiamondOnce(-step.price);
             return upgradeCannon(&step, level);
         case CannonUnlockDomain::kPayPlatform:
-            Interface::callPlatformFunction("startPay",
-                                            toString(BuyType_CannonUpgrade1 + step.level - kFirstSoldLevel));
+            Interface::startPay(toString(BuyType_CannonUpgrade1 + step.level - kFirstSoldLevel));
             return;
         default: return;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <thread>
 #include <utility>
@@ -24,7 +25,15 @@ namespace {
 constexpr const char* kFile = "Tide7DB.sqlite3";
 constexpr const char* kTable = "db_sheet";
 // SQLite folds the log in by itself only at 64 MB, after many hours without a pause.
-constexpr const char* kSettings = "pragma journal_mode=wal; pragma synchronous=normal; pragma wal_autocheckpoint=16384";
+constexpr const char* kSettings = "pragma synchronous=normal; pragma wal_autocheckpoint=16384";
+// Without a primary key every save would add a row beside the old one. The newest row of each id is kept.
+constexpr const char* kRepair =
+    "begin; create table db_sheet_repaired (id integer primary key,value text);"
+    "insert or replace into db_sheet_repaired (id,value) select id,value from db_sheet order by rowid;"
+    "drop table db_sheet; alter table db_sheet_repaired rename to db_sheet; commit";
+
+// How often a store that opened read-only is opened again to see whether it has become writable.
+constexpr std::chrono::seconds kReopenInterval{2};
 
 using Rows = std::map<DB_ID, std::string>;
 
@@ -49,26 +58,105 @@ void syncInBackground(std::string path) {
     }).detach();
 }
 
-void tellPlayer(const char* chinese, const char* english) {
-    Interface::showDialog("", isChinese() ? chinese : english, isChinese() ? "确定" : "OK");
+// What the player is told about a write that the store refused.
+const char* troubleOf(int status) {
+    switch (status & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return "save_readOnly";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "save_locked";
+        default: return "save_full";
+    }
+}
+
+// Before loading the texts are not there yet, so the player hears of it when the save is read.
+std::string untold;
+
+void tellPlayer(const std::string& key) {
+    if (player().stringDict.empty()) {
+        untold = key;
+        return;
+    }
+    untold.clear();
+    Interface::showDialog("", GameData::getDictStr(key), GameData::getDictStr("ok"));
 }
 
 }  // namespace
 
 struct DBTools::Connection {
-    static std::unique_ptr<Connection> open(const std::string& path) {
-        sqlite3* handle = nullptr;
-        const int status = sqlite3_open(path.c_str(), &handle);
-        auto opened = std::make_unique<Connection>(Connection{path, Database(handle, sqlite3_close_v2)});
-        if (status == SQLITE_OK && opened->setUp()) return opened;
-        logError("cannot open the store %s: %s", path.c_str(), sqlite3_errmsg(handle));
+    enum class Check { Intact, Damaged, Unreadable };
+
+    // An intact save is read even when nothing can be written to it: on a full disk, a read-only file or one
+    // that another program holds. Its saves wait in memory until a commit succeeds.
+    static std::unique_ptr<Connection> open(const std::string& path, std::string& trouble) {
+        // Reading the log needs its index, which a full disk cannot hold. A connection with the file to itself
+        // keeps the index in memory.
+        for (const bool alone : {false, true}) {
+            sqlite3* handle = nullptr;
+            sqlite3_open(path.c_str(), &handle);
+            auto opened = std::make_unique<Connection>(Connection{path, Database(handle, sqlite3_close_v2)});
+            if (alone) opened->execute("pragma locking_mode=exclusive");
+            const Check check = opened->check();
+            if (check == Check::Intact) {
+                opened->setUp();
+                return opened;
+            }
+            if (check == Check::Damaged) {
+                logError("the store %s is damaged", path.c_str());
+                trouble = "save_damaged";
+                return nullptr;
+            }
+        }
+        logError("cannot open the store %s", path.c_str());
+        trouble = "save_unreadable";
         return nullptr;
     }
 
-    bool setUp() {
+    Check check() const {
+        // A new file has nothing to check.
+        const Statement pages = prepare("pragma page_count");
+        int status = pages ? sqlite3_step(pages.get()) : sqlite3_errcode(database.get());
+        if (status == SQLITE_ROW && sqlite3_column_int(pages.get(), 0) == 0) return Check::Intact;
+        const Statement query =
+            status == SQLITE_ROW ? prepare("pragma quick_check") : Statement(nullptr, sqlite3_finalize);
+        if (query) status = sqlite3_step(query.get());
+        if (status == SQLITE_ROW) return columnText(query, 0) == "ok" ? Check::Intact : Check::Damaged;
+        logError("quick check: %s", sqlite3_errmsg(database.get()));
+        const int kind = status & 0xff;
+        return kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB ? Check::Damaged : Check::Unreadable;
+    }
+
+    // Each step that writes may fail now and succeed at the next commit.
+    void setUp() {
+        execute(kSettings);
+        keyed = hasItsKey();
+        writable = execute("pragma journal_mode=wal") && repaired() && foldLogIn();
+        if (!writable) logError("the store cannot be written: %s", sqlite3_errmsg(database.get()));
+    }
+
+    bool hasItsKey() const {
+        const Statement columns = prepare(format("pragma table_info(%s)", kTable));
+        bool keyed = false;
+        while (columns && sqlite3_step(columns.get()) == SQLITE_ROW) {
+            const bool key = sqlite3_column_int(columns.get(), 5) > 0;
+            const bool id =
+                columnText(columns, 1) == "id" && sqlite3_stricmp(columnText(columns, 2).c_str(), "integer") == 0;
+            if (key && !id) return false;
+            keyed = keyed || (key && id);
+        }
+        return keyed;
+    }
+
+    bool repaired() {
+        if (keyed) return true;
         if (!execute(format("create table if not exists %s (id integer primary key,value text)", kTable))) return false;
-        insert = prepare(format("insert or replace into %s (id,value) values(?,?)", kTable));
-        return insert && execute(kSettings) && foldLogIn();
+        if ((keyed = hasItsKey())) return true;
+        logWarning("the store's table has lost its key; repairing it");
+        insert.reset();
+        if (execute(kRepair)) return keyed = true;
+        logError("the repair failed: %s", sqlite3_errmsg(database.get()));
+        execute("rollback");
+        return false;
     }
 
     bool execute(const std::string& sql) const {
@@ -81,19 +169,30 @@ struct DBTools::Connection {
         return {statement, sqlite3_finalize};
     }
 
-    static void flush() {
-        if (store->openWrites > 0 || uncommitted.empty() || !store->connection) return;
-        if (store->connection->write(uncommitted)) uncommitted.clear();
+    // With nothing to write, a commit is still tried when asked or when something waits for one. When asked, a
+    // read-only file is also tried again at once.
+    static void flush(bool asked = false) {
+        const bool tryEmpty = asked || store->whenWritable_;
+        if (store->openWrites > 0 || !store->connection || (uncommitted.empty() && !tryEmpty)) return;
+        reopenWhenWritable(asked);
+        if (!store->connection) return;
+        Connection& current = *store->connection;
+        if (!(uncommitted.empty() ? current.probe() : current.write(uncommitted))) return;
+        uncommitted.clear();
+        if (auto then = std::exchange(store->whenWritable_, nullptr)) then();
     }
 
-    // All of them or none.
+    // All of them or none. A table without its key takes nothing until it is repaired.
     bool write(const Rows& rows) {
-        if (execute("begin") &&
+        const bool intact = repaired();
+        if (!insert) insert = prepare(format("insert or replace into %s (id,value) values(?,?)", kTable));
+        if (intact && insert && execute("begin") &&
             std::ranges::all_of(rows, [this](const auto& row) { return put(row.first, row.second); }) &&
             execute("commit")) {
+            writable = true;
             return true;
         }
-        reportFailure();
+        reportFailure(sqlite3_errcode(database.get()));
         execute("rollback");
         return false;
     }
@@ -109,24 +208,53 @@ struct DBTools::Connection {
         return true;
     }
 
+    // A file that was read-only when the store opened stays so for this connection.
+    static void reopenWhenWritable(bool atOnce) {
+        const Connection& current = *store->connection;
+        if (sqlite3_db_readonly(current.database.get(), "main") != 1) return;
+        // Not at every save of a battle.
+        const auto now = std::chrono::steady_clock::now();
+        if (!atOnce && now < store->nextReopen) return;
+        store->nextReopen = now + kReopenInterval;
+        // The old connection goes first: a repair of the table cannot drop it while another one has it open.
+        const std::string path = current.path;
+        const bool warned = current.playerWarned;
+        store->connection.reset();
+        std::string trouble;
+        store->connection = open(path, trouble);
+        if (store->connection) store->connection->playerWarned = warned;
+    }
+
+    // A commit with nothing else to write.
+    bool probe() {
+        writable = execute("begin immediate") && execute("pragma user_version=1") && execute("commit");
+        if (!writable) execute("rollback");
+        return writable;
+    }
+
     // The game goes on, for a later save may succeed, but the player should not buy more in good faith.
-    void reportFailure() {
+    void reportFailure(int status) {
+        writable = false;
         logError("insert error : %s", sqlite3_errmsg(database.get()));
         if (std::exchange(playerWarned, true)) return;
-        tellPlayer("存档写入失败，请检查存储空间。",
-                   "Progress is not being saved. Please check your free storage space.");
+        tellPlayer(troubleOf(status));
     }
 
     // The first write after a checkpoint starts the log anew and syncs it, so one is made here.
-    bool foldLogIn() const { return execute("pragma wal_checkpoint(truncate); pragma user_version=1"); }
+    bool foldLogIn() const { return execute("pragma wal_checkpoint(truncate)") && execute("pragma user_version=1"); }
 
     std::string path;
     Database database;
     Statement insert{nullptr, sqlite3_finalize};
     bool playerWarned = false;
+    bool writable = false;
+    bool keyed = false;
 };
 
-DBTools::DBTools() : connection(Connection::open(files::writableFolder() + kFile)) {}
+DBTools::DBTools() {
+    connection = Connection::open(files::writableFolder() + kFile, trouble);
+    if (!trouble.empty()) tellPlayer(trouble);
+}
 
 DBTools::~DBTools() = default;
 
@@ -137,11 +265,23 @@ DBTools* DBTools::instance() {
 
 void DBTools::purge() {
     uncommitted.clear();
+    untold.clear();
     delete std::exchange(store, nullptr);
 }
 
 bool DBTools::isOpen() {
     return instance()->connection != nullptr;
+}
+
+bool DBTools::canCommit() {
+    if (!isOpen()) return false;
+    if (store->openWrites > 0) return store->connection->writable;
+    if (!store->connection->writable || store->whenWritable_) Connection::flush(true);
+    return isOpen() && store->connection->writable;
+}
+
+void DBTools::whenWritable(std::function<void()> then) {
+    instance()->whenWritable_ = std::move(then);
 }
 
 bool DBTools::hasBeenRead() {
@@ -156,32 +296,41 @@ void DBTools::saveText(DB_ID id, const std::string& value) {
 std::string DBTools::readFromDB(DB_ID id, const std::string& defaultValue) {
     if (uncommitted.contains(id)) return uncommitted.at(id);
     if (!isOpen()) return defaultValue;
-    const Statement query = store->connection->prepare(format("select value from %s where id=?", kTable));
+    const Statement query = store->connection->prepare(
+        format("select value from %s where id=? %s", kTable, store->connection->keyed ? "" : "order by rowid desc"));
     if (!query) return defaultValue;
     sqlite3_bind_int(query.get(), 1, id);
     return sqlite3_step(query.get()) == SQLITE_ROW ? decrypt(columnText(query, 0)) : defaultValue;
 }
 
 bool DBTools::forEachRow(const std::function<void(DB_ID, const std::string&)>& take) {
-    Rows rows = uncommitted;
+    Rows rows;
     int status = SQLITE_ERROR;
     if (isOpen()) {
-        const Statement query = store->connection->prepare(format("select id,value from %s order by id", kTable));
+        // Of rows that share an id, the newest wins.
+        const Statement query = store->connection->prepare(
+            format("select id,value from %s order by id%s", kTable, store->connection->keyed ? "" : ",rowid"));
         while (query && (status = sqlite3_step(query.get())) == SQLITE_ROW) {
             const auto id = static_cast<DB_ID>(saturateToInt(sqlite3_column_int64(query.get(), 0)));
-            rows.emplace(id, decrypt(columnText(query, 1)));
+            rows[id] = decrypt(columnText(query, 1));
         }
     }
     store->read = true;
+    if (!store->trouble.empty()) {
+        if (!untold.empty()) tellPlayer(untold);
+        return false;
+    }
     if (status != SQLITE_DONE) {
         logError("readAllDataFromDB fail to select in sheet:%s", kTable);
         // The game now runs on defaults, which must not replace what the file holds.
         store->connection.reset();
-        tellPlayer("无法打开存档，本次游戏的进度不会被保存。",
-                   "Your saved game cannot be opened. Progress is not being saved.");
+        store->trouble = "save_unreadable";
+        tellPlayer(store->trouble);
         return false;
     }
     logInfo("readAllDataFromDB : %s select ok!", kTable);
+    if (!untold.empty()) tellPlayer(untold);
+    for (const auto& [id, value] : uncommitted) rows[id] = value;
     for (const auto& [id, value] : rows) take(id, value);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ public:
     // Closes the store. An open transaction is dropped.
     static void purge();
     static bool isOpen();
+    // Whether a commit succeeds now: tries one when the last failed. No purchase starts while it does not.
+    static bool canCommit();
+    // Runs once, after the next commit that succeeds.
+    static void whenWritable(std::function<void()> then);
 
     // Takes a text, or anything that `toString` does.
     template <class T>
@@ -57,6 +62,10 @@ private:
     int openWrites = 0;
     bool paidFor = false;
     bool read = false;
+    std::function<void()> whenWritable_;
+    std::chrono::steady_clock::time_point nextReopen;
+    // The text key of what keeps the save from being used, told when it is read.
+    std::string trouble;
 };
 
 }  // namespace tide7

@@ -19,9 +19,10 @@ public:
     SaveFolder& operator=(const SaveFolder&) = delete;
 
 private:
-    explicit SaveFolder(int lockFile) : lockFile_(lockFile) {}
+    SaveFolder(int lockFile, int folderFile) : lockFile_(lockFile), folderFile_(folderFile) {}
 
     int lockFile_;
+    int folderFile_;
 };
 
 }  // namespace tide7

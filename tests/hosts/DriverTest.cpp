@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "Interface.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/ui/TextField.h"
 #include "hosts/desktop/SaveFolder.h"
 #include "tests/driver/GameTest.h"
@@ -61,8 +64,15 @@ TEST_F(DriverTest, ALineThatDoesNotHoldFails) {
     EXPECT_THAT(driver->run("wait 0\n\njump\nwait 0").value_or(""), HasSubstr("3: jump"));
 }
 
-TEST_F(DriverTest, ASecondCopyCannotClaimTheSave) {
-    EXPECT_EQ(SaveFolder::claim(std::string(files::writableFolder())), nullptr);
+TEST_F(DriverTest, ASecondCopyCannotClaimTheSaveEvenWithTheLockFileDeleted) {
+    const std::string folder(files::writableFolder());
+    EXPECT_EQ(SaveFolder::claim(folder), nullptr);
+    std::string log;
+    setLogSink([&](LogLevel, std::string_view line) { log += line; });
+    std::filesystem::remove(folder + "lock");
+    EXPECT_EQ(SaveFolder::claim(folder), nullptr);
+    setLogSink(nullptr);
+    EXPECT_THAT(log, HasSubstr("already running"));
 }
 
 }  // namespace

@@ -80,17 +80,18 @@ protected:
         launch("--row 1301=1 --row 1100=1 --row 521=[0,2] --row 523=1 --row 538=1 --row 304=20000 " + options);
     }
 
-    void fishAndBuy() {
+    // Goods that the store cannot keep are not credited until it can.
+    void fishAndBuy(int credited = 50) {
         ASSERT_TRUE(play("until MainMenuLayer 30\nwait 2\ntap btn_continueCallBack\nuntil TopLayer\nwait 1"));
         ASSERT_TRUE(play("down 480 400\nwait 6\nup"));
         EXPECT_GT(player().bombCoinTotal.get(), 0);
         const int diamonds = player().diamondCount;
         driver->call("payCallBack", R"({"payID": "10"})");
-        EXPECT_EQ(player().diamondCount.get(), diamonds + 50);
+        EXPECT_EQ(player().diamondCount.get(), diamonds + credited);
     }
 
-    void expectPlayable() {
-        ASSERT_NO_FATAL_FAILURE(fishAndBuy());
+    void expectPlayable(int credited = 50) {
+        ASSERT_NO_FATAL_FAILURE(fishAndBuy(credited));
         EXPECT_TRUE(play("monkey 30\nescape"));
     }
 
@@ -126,12 +127,15 @@ TEST_F(HardTimes, TheDiskIsFull) {
     setrlimit(RLIMIT_FSIZE, &full);
 
     EXPECT_TRUE(play("pause\nresume\nexpect text not being saved\ntap host_confirm"));
-    expectPlayable();
+    expectPlayable(0);
+    const int diamonds = player().diamondCount;
 
     setrlimit(RLIMIT_FSIZE, &room);
     ASSERT_TRUE(play("pause"));
+    EXPECT_EQ(player().diamondCount.get(), diamonds + 50);
     DBTools::purge();
     EXPECT_EQ(driver->row(DB_ID_PAID_USER), "1");
+    EXPECT_EQ(driver->row(DB_ID_DIAMONDS), toString(diamonds + 50));
     EXPECT_EQ(driver->row(DB_ID_STAR), toString(player().starCount));
 }
 

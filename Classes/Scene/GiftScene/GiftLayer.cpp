@@ -272,7 +272,7 @@ void GiftLayer::btn_noviceCallBack() {
 
 void GiftLayer::btn_yimaoGiftCallBack() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
-    Interface::callPlatformFunction("startPay", toString(yimaoPayId()));
+    Interface::startPay(toString(yimaoPayId()));
 }
 
 void GiftLayer::buy(const PackPage& pack) {

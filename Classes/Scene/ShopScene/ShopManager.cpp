@@ -153,7 +153,7 @@ std::string ShopManager::getParam(const Rows& rows, int rowIndex, int column) {
 
 void ShopManager::startPay(const shopDomain& row) {
     const bool byIdentifier = player().appDomain.getPlatform() == "ios";
-    Interface::callPlatformFunction("startPay", byIdentifier ? row.identifier : toString(row.value));
+    Interface::startPay(byIdentifier ? row.identifier : toString(row.value));
 }
 
 bool ShopManager::pricesNameTheirCurrency() {

@@ -70,14 +70,14 @@ std::string offerText(int lack, const TipLayer::Texts& texts) {
 }
 
 void startPay(int payId) {
-    Interface::callPlatformFunction("startPay", toString(payId));
+    Interface::startPay(toString(payId));
 }
 
 void buyPack(ShopManager::Sheet& sheet, int payId) {
     if (player().appDomain.getPlatform() != "ios") {
         startPay(payId);
     } else if (const shopDomain* pack = ShopManager::getShopDomainByValue(sheet, payId)) {
-        Interface::callPlatformFunction("startPay", pack->identifier);
+        Interface::startPay(pack->identifier);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Scene/ShopScene/ShopManager.h"
 #include "objects/CannonManager.h"
 #include "tests/Classes/CoreTest.h"
+#include "tests/Classes/util/StoreTrouble.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
 #include "util/Global.h"
@@ -96,6 +97,101 @@ TEST_F(HostCalls, CallsBeforeTheEndOfLoadingWaitForTheSavedBalance) {
     load();
     EXPECT_EQ(toInt(DBTools::readFromDB(DB_ID_COINS)), 70 + countOf(BuyType_CoinPack1) + 5000);
     EXPECT_EQ(DBTools::readFromDB(DB_ID_GIFT_20_BOUGHT), "1");
+}
+
+class PaymentsOnAnUnwritableStore : public HostCalls, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(PaymentsOnAnUnwritableStore, NoPurchaseStartsAndOneThatArrivesIsCreditedOnceItCanBeStored) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    auto trouble = std::make_unique<StoreTrouble>(GetParam(), folder + "Tide7DB.sqlite3");
+    if (!trouble->holds()) GTEST_SKIP() << "this user writes to read-only files";
+    load();
+    const int diamonds = 100 + countOf(BuyType_DiamondPack1);
+
+    EXPECT_FALSE(Interface::startPay(toString(BuyType_DiamondPack1)));
+    EXPECT_THAT(hostCalls, testing::Not(testing::Contains(HasSubstr("startPay"))));
+    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("nothing can be bought")));
+    pay(BuyType_DiamondPack1);
+    DBTools::commit();
+    EXPECT_EQ(player().diamondCount.get(), 100) << "a credit that the store cannot keep is no credit";
+    // A limit on the size of files leaves no room beside the store either.
+    const char* told = GetParam() == Trouble::FullDisk ? "keep the game open" : "kept safe";
+    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr(told)).Times(1));
+
+    trouble.reset();
+    steps(3 * 60);
+    EXPECT_EQ(player().diamondCount.get(), diamonds) << "the store should have been tried again";
+    EXPECT_TRUE(Interface::startPay(toString(BuyType_DiamondPack1)));
+    DBTools::purge();
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(diamonds));
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_HELD_PAYMENTS), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(HostCalls, PaymentsOnAnUnwritableStore,
+                         testing::Values(Trouble::FullDisk, Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
+                         [](const auto& trouble) { return PrintToString(trouble.param); });
+
+class HeldPayments : public HostCalls, public testing::WithParamInterface<Trouble> {
+protected:
+    void payAndDie() const {
+        const auto pay = [] {
+            load();
+            HostCalls::pay(BuyType_DiamondPack1);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(pay(), testing::KilledBySignal(SIGKILL), "");
+    }
+    void expectCreditedOnce() {
+        load();
+        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+        DBTools::purge();
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+        EXPECT_FALSE(files::exists(folder + "held-payments"));
+    }
+};
+
+TEST_P(HeldPayments, OutliveTheProcessBesideTheStore) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    StoreTrouble trouble(GetParam(), folder + "Tide7DB.sqlite3");
+    if (!trouble.holds()) GTEST_SKIP() << "this user writes to read-only files";
+    payAndDie();
+    trouble.end();
+    expectCreditedOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostCalls, HeldPayments, testing::Values(Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
+                         [](const auto& trouble) { return PrintToString(trouble.param); });
+
+// A limit on the size of files would refuse even the room taken beforehand, so this one is a real full disk.
+TEST_F(HeldPayments, OutliveTheProcessOnAFullDisk) {
+    const SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    load();
+    DBTools::purge();
+    disk.fill();
+    payAndDie();
+    disk.makeRoom();
+    expectCreditedOnce();
+}
+
+TEST_F(HostCalls, APurchaseHeldInLoadingWaitsForAStoreThatCanKeepIt) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    pay(BuyType_DiamondPack1);
+    DBTools::purge();
+    {
+        StoreTrouble full(Trouble::FullDisk, folder + "Tide7DB.sqlite3");
+        load();
+        EXPECT_EQ(player().diamondCount.get(), 100);
+        EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("kept safe")));
+    }
+    DBTools::commit();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+    DBTools::commit();
+    DBTools::purge();
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
 }
 
 TEST_F(HostCalls, TheLoginAwardDoesNotSaveTheSirenGamesPlayCoins) {
