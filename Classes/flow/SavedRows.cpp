@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "Interface.h"
 #include "Scene/AchievementScene/AchieveManager.h"
@@ -17,6 +18,7 @@
 #include "util/GameData.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
+#include "util/ServerHours.h"
 #include "util/TeachHelper.h"
 
 // Which saved row goes where at loading, and the saving of the play as a whole.
@@ -27,6 +29,8 @@ using Reader = std::function<void(const std::string&)>;
 
 constexpr int kLastOnlineAwardStage = 3;
 constexpr int kPortraits = 2;
+// Saved by no version yet: the first run.
+constexpr int kNoVersionFlag = -1;
 
 template <class T>
 T valueOf(const std::string& text) {
@@ -64,6 +68,16 @@ Reader counted(T& field) {
     using Number = decltype(+field);
     return [&field](const std::string& text) {
         field = std::clamp<Number>(valueOf<Number>(text), 0, kMostCounted<Number>);
+    };
+}
+
+// Moments, which the rules subtract from a clock: the server's in milliseconds, or either clock in seconds.
+enum class TimeUnit { Millisecond = 1, Second = 1000 };
+
+template <class T>
+Reader moment(T& field, TimeUnit unit) {
+    return [&field, unit](const std::string& text) {
+        field = std::clamp<std::int64_t>(toInt64(text), 0, kLatestMilliseconds / static_cast<int>(unit));
     };
 }
 
@@ -116,7 +130,7 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_ACHIEVE_REWARDED, through(&AchieveManager::setAlreadyRewardAchieveJson)},
         {DB_ID_OWN_PETS, through(&PetManager::setOwnPetJon)},
         {DB_ID_CUR_PET, through(&PetManager::setCurPetType)},
-        {DB_ID_PET_FEED_TIME, into(user.petFeedTime)},
+        {DB_ID_PET_FEED_TIME, moment(user.petFeedTime, TimeUnit::Second)},
         {DB_ID_PET_FEED_COUNT, into(user.petFeedCount)},
         {DB_ID_LEVEL, into(user.level, 1, kMaxPlayerLevel)},
         {DB_ID_CANNON_LEVEL, into(user.cannonLevel, 1, kMaxCannonLevel)},
@@ -125,32 +139,32 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_EXP, counted(user.experience)},
         {DB_ID_DIAMONDS, counted(user.diamondCount)},
         {DB_ID_MAP_UNLOCK, into(user.mapUnlock)},
-        {DB_ID_SERVER_TIME, into(user.serverTime)},
-        {DB_ID_DAILY_AWARD_TIME, into(user.dailyAwardTime)},
-        {DB_ID_ONLINE_AWARD_TIME, into(user.onlineAwardTime)},
+        {DB_ID_SERVER_TIME, moment(user.serverTime, TimeUnit::Millisecond)},
+        {DB_ID_DAILY_AWARD_TIME, moment(user.dailyAwardTime, TimeUnit::Millisecond)},
+        {DB_ID_ONLINE_AWARD_TIME, moment(user.onlineAwardTime, TimeUnit::Millisecond)},
         {DB_ID_ONLINE_AWARD_STAGE, into(user.onlineAwardStage, 0, kLastOnlineAwardStage)},
         {DB_ID_TEACH_STATE, into(user.teachState)},
         {DB_ID_BINFEN_GIFT, into(user.binfenGift)},
         {DB_ID_GIFT_BONUS, into(user.giftBonus)},
         {DB_ID_LUCKY_CANNON_STATE, into(user.luckyCannonState, 0, 2)},
-        {DB_ID_LUCKY_CANNON_TIME, into(user.luckyCannonTime)},
+        {DB_ID_LUCKY_CANNON_TIME, counted(user.luckyCannonTime)},
         {DB_ID_TORPEDO_BUBBLE_SEEN, into(user.torpedoBubbleSeen)},
         {DB_ID_LIGHTNING_BUBBLE_SEEN, into(user.lightningBubbleSeen)},
         {DB_ID_LOW_COIN_HINT, into(user.lowCoinHintShown)},
         {DB_ID_MOBILE, into(user.mobile)},
         {DB_ID_WF_BEST_SCORE, into(user.wfBestScore)},
-        {DB_ID_ROOKIE_ACCEPT_TIME, into(user.rookieAcceptTime)},
+        {DB_ID_ROOKIE_ACCEPT_TIME, moment(user.rookieAcceptTime, TimeUnit::Millisecond)},
         {DB_ID_MAP_UNLOCK_JSON, into(user.mapUnlockJson)},
         {DB_ID_MUSIC_ON, into(user.musicOn)},
         {DB_ID_SOUND_ON, into(user.soundOn)},
         {DB_ID_EFFECT_ON, into(user.effectOn)},
-        {DB_ID_RELIEF_TIME, into(state.reliefTime)},
+        {DB_ID_RELIEF_TIME, moment(state.reliefTime, TimeUnit::Second)},
         {DB_ID_LASER_ENERGY, counted(state.laserEnergy)},
         {DB_ID_ONLINE_SECONDS, counted(state.onlineSeconds)},
         {DB_ID_CATCH_COINS_TOTAL, counted(user.catchCoinTotal)},
         {DB_ID_BOMB_COINS_TOTAL, counted(user.bombCoinTotal)},
         {DB_ID_TASKS_DONE, counted(state.tasksDone)},
-        {DB_ID_LOTTERY_FREE_TIME, into(state.lotteryFreeTime)},
+        {DB_ID_LOTTERY_FREE_TIME, moment(state.lotteryFreeTime, TimeUnit::Second)},
         {DB_ID_PUSH_FLAG, into(state.pushFlag)},
         {DB_ID_PUSH_COUNT, into(state.pushCount)},
         {DB_ID_CUR_MAP, into(state.curMap, 0, kGrounds - 1)},
@@ -168,8 +182,8 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_LOGIN_STATUS, into(state.loginAwarded)},
         {DB_ID_ROOKIE_MORROW_DONE, into(state.rookieMorrowDone)},
         {DB_ID_MERMAID_SHOW, nonZeroInto(state.mermaidShow)},
-        {DB_ID_FIRST_LAUNCH_TIME, into(state.firstLaunchTime)},
-        {DB_ID_FIRST_SERVER_TIME, into(state.firstServerTime)},
+        {DB_ID_FIRST_LAUNCH_TIME, moment(state.firstLaunchTime, TimeUnit::Second)},
+        {DB_ID_FIRST_SERVER_TIME, moment(state.firstServerTime, TimeUnit::Second)},
         {DB_ID_PAID_USER, nonZeroInto(state.paidUser)},
         {DB_ID_GIFT_21_BOUGHT, nonZeroInto(state.firstPayBought)},
         {DB_ID_GIFT_20_BOUGHT, nonZeroInto(state.yangYearBought)},
@@ -184,14 +198,14 @@ std::map<DB_ID, Reader> rowReaders() {
         {DB_ID_HEAD_PORTRAIT, into(state.headPortrait, 1, kPortraits)},
         {DB_ID_DAILY_STATE, into(DailyManager::instance()->savedText)},
         {DB_ID_TODAY_DAILY_TASKS, into(DailyTaskManager::instance()->savedText)},
-        {DB_ID_DAILY_TASK_TIME, into(DailyTaskManager::instance()->lastDrawTime)},
+        {DB_ID_DAILY_TASK_TIME, moment(DailyTaskManager::instance()->lastDrawTime, TimeUnit::Millisecond)},
         {DB_ID_TODAY_ONLINE_SECONDS, counted(state.todayOnlineSeconds)},
         {DB_ID_LOG_ORDER_ID, into(ConnectUtil::instance()->msgOrderId)},
         {DB_ID_LOG_BATCH, readLogBatch},
         {DB_ID_LOG_COUNT, readLogCount},
         {DB_ID_TEACH_FINISHED, through(&TeachHelper::setIsFinishTeach)},
         {DB_ID_GUIDE_DONE_TIPS, into(OptionalGuideManager::instance()->completeTipJson)},
-        {DB_ID_VERSION_FLAG, into(state.versionFlag)},
+        {DB_ID_VERSION_FLAG, into(state.versionFlag, kNoVersionFlag, std::numeric_limits<int>::max())},
         {DB_ID_VERSION_TIP_SHOWN, into(state.versionTipShown)},
         {DB_ID_NETWORK_GIFT_SWITCH, into(state.networkGiftSwitch)},
         {DB_ID_TEACH_FLOW_STEP, through(&TeachFlowManager::setNextTeachStep)},

@@ -14,6 +14,7 @@
 #include "util/JsonText.h"
 #include "util/MessageQueue.h"
 #include "util/ResourceUtil.h"
+#include "util/ServerHours.h"
 #include "util/WebAddress.h"
 
 namespace tide7 {
@@ -170,8 +171,9 @@ void ConnectUtil::takeServerTime(const std::string& body) {
         serverTime = -1;
         return;
     }
-    // "-1" says the same, though as an answer, which lets the online awards go on.
-    if (body != "-1" && !isDecimal(body)) return takeFailure("getserverTime");
+    // "-1" says the same, though as an answer, which lets the online awards go on. A time that no clock shows is no
+    // answer: kept, it would put every later day before the last sign-in.
+    if (body != "-1" && !(isDecimal(body) && isPossibleTime(toInt64(body)))) return takeFailure("getserverTime");
     serverTime = toInt64(body);
     logInfo("%s", body.c_str());
     TopLayer::s_isOnlineReward = true;

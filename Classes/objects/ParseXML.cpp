@@ -9,14 +9,18 @@ namespace tide7 {
 
 void ParseXML::parseBinary(const std::string& path, RouteMap& routes) {
     BinaryUtil reader(path);
-    for (int groupsLeft = reader.readShort(); groupsLeft > 0; --groupsLeft) {
+    const auto cutShort = [&path] { logWarning("route file %s is cut short", path.c_str()); };
+    // An empty file lacks even the count of its groups.
+    int groupsLeft = reader.readShort();
+    if (reader.overran()) return cutShort();
+    for (; groupsLeft > 0; --groupsLeft) {
         const int key = reader.readShort();
         std::vector<pathSetInfo> group;
         for (int recordsLeft = reader.readShort(); recordsLeft > 0 && !reader.overran(); --recordsLeft) {
             pathSetInfo& record = group.emplace_back();
             for (const auto field : kRouteFileFields) record.*field = reader.readString();
         }
-        if (reader.overran()) return logWarning("route file %s is cut short", path.c_str());
+        if (reader.overran()) return cutShort();
         routes.emplace(key, std::move(group));
     }
 }

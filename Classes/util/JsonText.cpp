@@ -97,7 +97,10 @@ std::vector<std::string> JsonText::keys() const {
 }
 
 std::string JsonText::asString() const {
-    return isObject() || isArray() ? std::string() : value().asString();
+    // Far beyond any real bulletin, name or code. A longer text from a server would cost its label more memory
+    // than a phone has.
+    constexpr std::size_t kLongestText = 2000;
+    return isObject() || isArray() ? std::string() : firstLetters(value().asString(), kLongestText);
 }
 
 int JsonText::asInt() const {

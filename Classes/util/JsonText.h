@@ -50,7 +50,8 @@ public:
     // The member names of an object, in byte order.
     std::vector<std::string> keys() const;
 
-    // Numbers and their decimal texts stand for each other; numbers beyond the range stop at its end.
+    // Numbers and their decimal texts stand for each other; numbers beyond the range stop at its end. A text
+    // stops after 2000 letters.
     std::string asString() const;
     int asInt() const;
     std::int64_t asInt64() const;

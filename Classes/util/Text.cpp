@@ -122,6 +122,16 @@ bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choi
     return std::ranges::find(choices, text) != choices.end();
 }
 
+std::string firstLetters(std::string_view text, std::size_t letters) {
+    constexpr unsigned char kContinuation = 0x80;
+    constexpr unsigned char kContinuationMask = 0xC0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool begins = (static_cast<unsigned char>(text[i]) & kContinuationMask) != kContinuation;
+        if (begins && letters-- == 0) return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 std::string withoutCharacters(std::string text, std::string_view unwanted) {
     std::erase_if(text, [unwanted](char c) { return unwanted.find(c) != std::string_view::npos; });
     return text;

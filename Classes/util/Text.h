@@ -35,6 +35,8 @@ int saturateToInt(std::int64_t value);
 bool isDecimal(std::string_view text);
 
 bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choices);
+// At most that many letters of UTF-8, cut where a letter begins.
+std::string firstLetters(std::string_view text, std::size_t letters);
 std::string withoutCharacters(std::string text, std::string_view unwanted);
 
 // One value for `formatText`.

@@ -15,7 +15,6 @@ namespace tide7::http {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
-constexpr long kMaxRedirects = 5;
 constexpr std::size_t kMaxBodyBytes = 32 << 20;
 constexpr int kIdleWaitMs = 60'000;
 
@@ -28,9 +27,8 @@ public:
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_HTTPHEADER, headers_);
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        // A redirect is an answer like any other: followed, it would carry the body to whatever host it names.
+        set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
         set(CURLOPT_TIMEOUT, static_cast<long>(request.readTimeoutSeconds));
         set(CURLOPT_NOSIGNAL, 1L);

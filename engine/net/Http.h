@@ -11,7 +11,7 @@ struct Request {
     enum class Method { Get, Post };
 
     Method method = Method::Post;
-    // Only http and https are followed.
+    // http or https. A redirect is not followed; it fails as any status but 2xx does.
     std::string url;
     std::string body;
     // Each as "Name: value".

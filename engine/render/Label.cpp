@@ -81,6 +81,17 @@ float shadowStrength(Color letters) {
     return std::clamp(2 * brightness * luma, kFaintest, 1.0f);
 }
 
+// A label's picture is named in the log by the beginning of its text.
+std::string pictureName(std::string_view text) {
+    constexpr std::size_t kShownBytes = 24;
+    constexpr unsigned char kContinuation = 0x80;
+    constexpr unsigned char kContinuationMask = 0xC0;
+    if (text.size() <= kShownBytes) return "of the text \"" + std::string(text) + "\"";
+    std::size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & kContinuationMask) == kContinuation) --end;
+    return "of the text \"" + std::string(text.substr(0, end)) + "...\"";
+}
+
 }  // namespace
 
 Label* Label::create(std::string_view text, float fontSize) {
@@ -166,8 +177,9 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
     if (layout_.letters.empty() || opacity() == 0) return;
     const Panels panels(layout_, style_.strokeWidth);
     if (!texture_) {
-        texture_ = make<Texture>(panels.pictureSize(), kAssetScale,
-                                 [layout = layout_, panels] { return paint(layout, panels); });
+        texture_ = make<Texture>(
+            panels.pictureSize(), kAssetScale, [layout = layout_, panels] { return paint(layout, panels); },
+            pictureName(text_));
     }
 
     const Point corner = textOrigin() - Point(panels.margin, panels.margin) / kAssetScale;

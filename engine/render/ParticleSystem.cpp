@@ -31,11 +31,21 @@ ParticleSystem* ParticleSystem::create(std::string_view plistPath) {
     return make<ParticleSystem>(plistPath);
 }
 
+ParticleSystem* ParticleSystem::create(const ParticleSettings& settings) {
+    return make<ParticleSystem>(settings);
+}
+
 ParticleSystem::ParticleSystem(std::string_view plistPath) {
-    const ParticleSettings* settings = ParticleSettings::load(plistPath);
-    if (!settings) return;
+    if (const ParticleSettings* settings = ParticleSettings::load(plistPath)) takeSettings(*settings);
+}
+
+ParticleSystem::ParticleSystem(const ParticleSettings& settings) {
+    takeSettings(settings);
+}
+
+void ParticleSystem::takeSettings(const ParticleSettings& settings) {
     loaded_ = true;
-    settings_ = *settings;
+    settings_ = settings;
     if (!settings_.texture.empty()) setPicture(settings_.texture);
 }
 

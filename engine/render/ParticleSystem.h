@@ -18,9 +18,12 @@ class ParticleSystem : public Node {
 public:
     // Null, and a report, when the file cannot be read.
     static ParticleSystem* create(std::string_view plistPath);
+    // Default settings emit nothing.
+    static ParticleSystem* create(const ParticleSettings& settings);
 
     // A subclass is made the same way: `make<Mine>(path)` is null when the file cannot be read.
     explicit ParticleSystem(std::string_view plistPath);
+    explicit ParticleSystem(const ParticleSettings& settings);
     bool init() override;
 
     // This system's own copy: `settings().radialAccel.value = 100`.
@@ -67,6 +70,7 @@ private:
         std::array<Drift, 4> color;
     };
 
+    void takeSettings(const ParticleSettings& settings);
     Point emitterOrigin() const;
     void emit(float dt);
     Particle newParticle(Point origin) const;

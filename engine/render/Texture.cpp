@@ -65,8 +65,11 @@ void uploadIn16Bits(const Image& image, bool opaque) {
 
 }  // namespace
 
-Texture::Texture(PixelSize pixels, float scale, Painter painter)
-    : pixels_{std::max(pixels.width, 1), std::max(pixels.height, 1)}, scale_(scale), painter_(std::move(painter)) {}
+Texture::Texture(PixelSize pixels, float scale, Painter painter, std::string name)
+    : name_(std::move(name)),
+      pixels_{std::max(pixels.width, 1), std::max(pixels.height, 1)},
+      scale_(scale),
+      painter_(std::move(painter)) {}
 
 Texture::~Texture() = default;
 
@@ -134,6 +137,17 @@ void Texture::uploadOneWaiting() {
 
 bool Texture::uploadNow() {
     if (damaged_) return false;
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const auto fits = [this, limit](PixelSize size) {
+        damaged_ = std::max(size.width, size.height) > limit;
+        if (damaged_) {
+            logError("the picture %s is larger than the %d pixels that this device can draw", name_.c_str(), limit);
+        }
+        return !damaged_;
+    };
+    // The size is known before the pixels, which would be made for nothing.
+    if (!fits(pixels_)) return false;
     std::optional<Image> image;
     if (painter_) {
         image = decoding_ ? std::exchange(decoding_, nullptr)->image.get() : painter_();
@@ -144,13 +158,7 @@ bool Texture::uploadNow() {
         }
     }
     const PixelSize size = image ? PixelSize{image->width, image->height} : pixels_;
-    GLint limit = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    damaged_ = std::max(size.width, size.height) > limit;
-    if (damaged_) {
-        logError("the picture %s is larger than the %d pixels that this device can draw", name_.c_str(), limit);
-        return false;
-    }
+    if (!fits(size)) return false;
 
     glBindTexture(GL_TEXTURE_2D, gpu_.generate());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -37,10 +37,10 @@ public:
     static PixelFormat defaultFormat();
     static void setDefaultFormat(PixelFormat format);
 
-    // Without a painter, the texture is one for `Renderer::drawInto`.
-    Texture(PixelSize pixels, float scale, Painter painter = nullptr);
+    // Without a painter, the texture is one for `Renderer::drawInto`. The name is for the log.
+    Texture(PixelSize pixels, float scale, Painter painter = nullptr, std::string name = {});
 
-    // The path, without the asset folder.
+    // The path, without the asset folder, or what the painter paints.
     const std::string& name() const { return name_; }
     Size size() const { return {pixels_.width / scale_, pixels_.height / scale_}; }
     PixelSize pixelSize() const { return pixels_; }

@@ -175,9 +175,10 @@ Node* LayoutBuilder::createLabel(Line& line, Size parentSize) {
 Node* LayoutBuilder::createParticles(Line& line) {
     const std::string file = takeFile(line);
     if (file.empty()) fail(line, "a plist is needed");
-    // Like an absent picture, an absent effect is reported and does not cost the whole screen.
-    Node* particles = file.empty() ? nullptr : ParticleSystem::create(file);
-    return particles ? particles : Node::create();
+    // Like an absent picture, an absent or damaged effect is reported and does not cost the whole screen: in its
+    // place is one that emits nothing, so that the screen still finds a particle system of that name.
+    ParticleSystem* particles = file.empty() ? nullptr : ParticleSystem::create(file);
+    return particles ? particles : ParticleSystem::create(ParticleSettings{});
 }
 
 Node* LayoutBuilder::createButton(Line& line) {

@@ -161,7 +161,8 @@ void TopLayer::useLuckyCannonFunc() {
 
 void TopLayer::tickLuckyCannon(float dt) {
     auto& seconds = player().luckyCannonTime;
-    if (seconds <= 0) return;
+    // Time saved without the lucky cannon has nothing to count down.
+    if (seconds <= 0 || player().luckyCannonState <= 0) return;
     if (luckySecondTimer.fires(dt)) --seconds;
     if (!s_luckyRemainTimeLabelTTF) useLuckyCannonFunc();
     s_luckyRemainTimeLabelTTF->setText(getLuckyRemainTimer(seconds));

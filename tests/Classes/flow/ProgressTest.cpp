@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "Scene/ShopScene/ShopManager.h"
+#include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
 #include "Scene/TeachScene/TeachFlowManager.h"
 #include "engine/core/Clock.h"
@@ -8,6 +9,7 @@
 #include "util/GameData.h"
 #include "util/Global.h"
 #include "util/MessageQueue.h"
+#include "util/ServerHours.h"
 
 namespace tide7 {
 namespace {
@@ -44,7 +46,8 @@ TEST_F(Progress, SavedRowsReachTheirOwners) {
 }
 
 TEST_F(Progress, HostileRowsAreBroughtIntoRange) {
-    for (const auto& [text, high] : {std::pair{"99999999999999999999", true}, {"-7", false}, {"[{", false}}) {
+    for (const auto& [text, high] :
+         {std::pair{"99999999999999999999", true}, {"-99999999999999999999", false}, {"-7", false}, {"[{", false}}) {
         DBTools::writeWhole([text = text] {
             for (int id = 0; id <= DB_ID_NOT_HIT_COUNTS; ++id) DBTools::saveToDB(static_cast<DB_ID>(id), text);
         });
@@ -56,12 +59,22 @@ TEST_F(Progress, HostileRowsAreBroughtIntoRange) {
         EXPECT_EQ(global().headPortrait, high ? 2 : 1);
         EXPECT_EQ(global().currentProp, msgType_NormalCannon);
         // Nothing below zero, and room above for the sums that play adds.
-        const std::int64_t counts[] = {player().diamondCount, player().experience,
-                                       player().baitCount,    player().clockCount,
-                                       global().launchCount,  global().onlineSeconds,
-                                       global().laserEnergy,  static_cast<std::int64_t>(global().speCannonBank)};
+        const std::int64_t counts[] = {player().diamondCount,   player().experience,
+                                       player().baitCount,      player().clockCount,
+                                       global().launchCount,    global().onlineSeconds,
+                                       global().laserEnergy,    static_cast<std::int64_t>(global().speCannonBank),
+                                       player().luckyCannonTime};
         EXPECT_THAT(counts, Each(AllOf(Ge(high ? 1 : 0), Lt(high ? INT32_MAX / 2 : 1))));
         EXPECT_THAT(player().goldCount.get(), AllOf(Ge(high ? 1 : 0), Lt(high ? INT64_MAX / 2 : 1)));
+        // Times within the clock's years, which the rules can subtract from one another.
+        const std::int64_t milliseconds[] = {player().serverTime, player().dailyAwardTime, player().onlineAwardTime,
+                                             player().rookieAcceptTime, DailyTaskManager::instance()->lastDrawTime};
+        EXPECT_THAT(milliseconds, Each(high ? kLatestMilliseconds : 0));
+        const std::int64_t seconds[] = {player().petFeedTime, global().reliefTime, global().lotteryFreeTime,
+                                        global().firstLaunchTime, global().firstServerTime};
+        EXPECT_THAT(seconds, Each(high ? kLatestMilliseconds / 1000 : 0));
+        // -1 is the first run; nothing lies below it.
+        EXPECT_GE(global().versionFlag, -1) << text;
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(ServerReplies, NothingButAGiftCodeIsSentWhileRequestsAreOff) {
     EXPECT_EQ(requests[0].body, R"({   "appid" : "game",   "inviteCode" : "X"})");
 }
 
-TEST_F(ServerReplies, TheServerTimeIsTakenOnlyWhenItIsANumber) {
+TEST_F(ServerReplies, TheServerTimeIsTakenOnlyWhenItIsAPossibleTime) {
     wallclock::set(1'800'000'000);
     web().requestServerTime();
     web().requestServerTime();
@@ -55,8 +55,12 @@ TEST_F(ServerReplies, TheServerTimeIsTakenOnlyWhenItIsANumber) {
     EXPECT_EQ(DBTools::readFromDB(DB_ID_SERVER_TIME), toString(taken));
     EXPECT_FALSE(global().serverTimePending);
 
-    for (const auto& [body, staysPending, isAnswer] :
-         {std::tuple("<html>", false, false), {"12 o'clock", false, false}, {"", true, false}, {"-1", true, true}}) {
+    for (const auto& [body, staysPending, isAnswer] : {std::tuple("<html>", false, false),
+                                                       {"12 o'clock", false, false},
+                                                       {"99999999999999999999", false, false},
+                                                       {"253402300800000", false, false},
+                                                       {"", true, false},
+                                                       {"-1", true, true}}) {
         global().serverTimePending = true;
         TopLayer::s_isOnlineReward = false;
         reply("getserverTime", body);

@@ -1,5 +1,7 @@
 #include "objects/Path.h"
 
+#include "engine/core/Log.h"
+
 #include "objects/ParseXML.h"
 #include "objects/RouteConverter.h"
 #include "tests/Classes/CoreTest.h"
@@ -74,15 +76,31 @@ TEST_F(SwimRoutes, SurviveConversionAndKeepTheFirstGroupOfAKey) {
     EXPECT_TRUE(read.empty());
 }
 
-TEST_F(SwimRoutes, ATruncatedFileGivesItsWholeGroups) {
+TEST_F(SwimRoutes, ATruncatedFileGivesItsWholeGroupsAndSaysSo) {
     const std::vector<pathSetInfo> group(2, {.fishId = "3", .control2Y = "40"});
     const std::string bytes = RouteConverter::toBinary({{0, group}, {1, group}});
-    for (const std::size_t lost : {1, 3, 40}) {
-        files::write(folder + "cut.bat", bytes.substr(0, bytes.size() - lost));
+    const RouteMap firstGroup{{0, group}};
+    std::vector<std::string> log;
+    setLogSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+    for (const auto& [kept, whole] : {std::pair{bytes.size() - 1, firstGroup},
+                                      {bytes.size() - 3, firstGroup},
+                                      {bytes.size() - 40, firstGroup},
+                                      {std::size_t{1}, RouteMap{}},
+                                      {std::size_t{0}, RouteMap{}}}) {
+        files::write(folder + "cut.bat", bytes.substr(0, kept));
         RouteMap read;
         ParseXML::parseBinary(folder + "cut.bat", read);
-        EXPECT_EQ(read, (RouteMap{{0, group}})) << lost;
+        EXPECT_EQ(read, whole) << kept;
+        EXPECT_THAT(log, testing::ElementsAre("route file " + folder + "cut.bat is cut short")) << kept;
+        log.clear();
     }
+    // No groups at all is a whole file.
+    files::write(folder + "none.bat", RouteConverter::toBinary({}));
+    RouteMap read;
+    ParseXML::parseBinary(folder + "none.bat", read);
+    setLogSink(nullptr);
+    EXPECT_TRUE(read.empty());
+    EXPECT_THAT(log, testing::IsEmpty());
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ TEST(JsonText, NumbersAndTextsStandForEachOther) {
     EXPECT_EQ(list[4].asInt(), INT32_MAX);
 }
 
+TEST(JsonText, ATextStopsAtTwoThousandLetters) {
+    std::string fish;
+    for (int i = 0; i < 200'000; ++i) fish += "鱼";
+    const std::string a2000(2000, 'a');
+    const JsonText reply = JsonText::parse(JsonText::arrayOf(std::vector{"x" + fish, a2000}).compact());
+    EXPECT_EQ(reply[0].asString(), "x" + fish.substr(0, 1999 * std::string("鱼").size()));
+    EXPECT_EQ(reply[1].asString(), a2000);
+}
+
 TEST(JsonText, CompactFormKeepsSpacesAndSortsKeys) {
     EXPECT_EQ(JsonText::array({1, 0, 2}).compact(), "[ 1, 0, 2 ]");
     EXPECT_EQ(JsonText::object({{"b", "x\ny"}, {"a", 1}}).compact(), R"({   "a" : 1,   "b" : "x\ny"})");

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 
 #include "tests/engine/Stage.h"
@@ -20,8 +21,13 @@ protected:
         });
         server.Post("/slow", [this](const auto&, auto&) { released.wait(); });
         server.Post("/file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Post("/moved", [this](const auto&, auto& response) {
+            response.set_redirect("http://localhost:" + std::to_string(port) + "/elsewhere", 307);
+        });
+        server.Post("/elsewhere", [this](const auto&, auto&) { ++redirected; });
         server.set_keep_alive_max_count(1);
-        url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        port = server.bind_to_any_port("127.0.0.1");
+        url = "http://127.0.0.1:" + std::to_string(port);
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -35,7 +41,9 @@ protected:
     std::shared_future<void> released = release.get_future();
     httplib::Server server;
     std::thread listener;
+    int port = 0;
     std::string url;
+    std::atomic<int> redirected = 0;
 };
 
 TEST_F(HttpTest, AReplyArrivesInAStepAndOvertakesASlowOne) {
@@ -57,6 +65,13 @@ TEST_F(HttpTest, OnlyATimelyAnswerOfStatus2xxOverHttpSucceeds) {
         EXPECT_NE(response.error, "") << address;
         EXPECT_EQ(response.body, "") << address;
     }
+}
+
+TEST_F(HttpTest, ARedirectIsNotFollowed) {
+    const http::Response response = http::fetch({.url = url + "/moved", .body = "imei=123"});
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.status, 307);
+    EXPECT_EQ(redirected, 0);
 }
 
 TEST_F(HttpTest, ExitWaitsForNoTransfer) {

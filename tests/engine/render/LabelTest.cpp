@@ -91,5 +91,23 @@ TEST_F(LabelPixels, AlignmentPlacesTheTextInItsBox) {
     }
 }
 
+TEST_F(LabelPixels, APictureTooLargeToDrawIsNamedAndNeverPainted) {
+    std::vector<std::string> log;
+    setLogSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+    int painted = 0;
+    const auto painter = [&painted] {
+        ++painted;
+        return std::optional(Image({1, 1}));
+    };
+    scene->add(Sprite::createWithTexture(make<Texture>(PixelSize{1 << 20, 1}, 1, painter, "wide.png")));
+    scene->add(Label::create(std::string(20'000, 'm'), 40));
+    frame();
+    setLogSink(nullptr);
+    EXPECT_EQ(painted, 0);
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith("the picture wide.png is larger than")));
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith(
+                         "the picture of the text \"mmmmmmmmmmmmmmmmmmmmmmmm...\" is larger than")));
+}
+
 }  // namespace
 }  // namespace tide7

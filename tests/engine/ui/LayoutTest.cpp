@@ -1,7 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/engine/ui/Finger.h"
 
 namespace tide7 {
@@ -38,10 +40,17 @@ struct Dialog : Layer, LayoutOwner {
     int closes = 0;
 };
 
+struct Sparkling : Layer, LayoutOwner {
+    void bindLayout(Layout& layout) override { layout.member("glint", glint); }
+
+    WeakPtr<ParticleSystem> glint;
+};
+
 class LayoutTest : public FingerStage {
 protected:
     LayoutTest() {
         reader.registerClass("Dialog", [] { return make<Dialog>(); });
+        reader.registerClass("Sparkling", [] { return make<Sparkling>(); });
         setLogSink([this](LogLevel, std::string_view line) { events.emplace_back(line); });
     }
     ~LayoutTest() override { setLogSink(nullptr); }
@@ -88,6 +97,22 @@ TEST_F(LayoutTest, AScreenThatLacksAMemberIsNotOpened) {
     EXPECT_FALSE(reader.readText("Dialog\n  node title", "x"));
     EXPECT_THAT(events, Contains(HasSubstr("body of x is absent")));
     EXPECT_THAT(events, Contains(HasSubstr("title of x is of another kind")));
+}
+
+TEST_F(LayoutTest, AnEffectThatCannotBeReadIsReportedAndLeftOut) {
+    std::vector<std::string> reports;
+    setMissingListener([&reports](const std::string& report) { reports.push_back(report); });
+    const std::string damaged = testing::TempDir() + "damaged.plist";
+    files::write(damaged, "<plist><dict><key>maxParticles</key><real>5");
+    for (const std::string& file : {damaged, std::string("absent.plist")}) {
+        auto* screen = dynamic_cast<Sparkling*>(reader.readText("Sparkling\n  particles glint " + file, "x"));
+        ASSERT_TRUE(screen) << file;
+        scene->add(screen);
+        wait(1);
+        EXPECT_EQ(screen->glint->particleCount(), 0) << file;
+    }
+    setMissingListener(nullptr);
+    EXPECT_THAT(reports, testing::ElementsAre("readable plist " + damaged, "plist absent.plist"));
 }
 
 TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
