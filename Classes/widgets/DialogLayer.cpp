@@ -23,7 +23,8 @@ bool raiseIfTouchable(Node* node, int priority) {
     return true;
 }
 
-// The dialogs that have entered and not left, oldest first. Never destroyed, like the other registries.
+// The dialogs that have entered and not left, oldest first. Never destroyed, so that nothing is released while the
+// process exits.
 std::vector<WeakPtr<DialogLayer>>& dialogsShown() {
     static auto& shown = *new std::vector<WeakPtr<DialogLayer>>;
     return shown;
