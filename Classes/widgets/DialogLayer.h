@@ -6,6 +6,8 @@ namespace tide7 {
 
 // The base of every modal dialog: a shade that claims each touch that its own controls do not take. For as
 // long as it exists it holds one step of touch priority, so that a newer dialog is in front of an older one.
+// Whoever opens a dialog may give it a z of its own; on entering, the dialog still takes the place in the drawing
+// that its touch priority gives it among the dialogs on the screen, so that the one in front takes the touch.
 class DialogLayer : public ColorLayer {
 public:
     static constexpr int kPriorityStep = 5;
@@ -15,6 +17,7 @@ public:
     DialogLayer();
 
     void onEnter() override;
+    void onExit() override;
     bool touchBegan(const Touch& /*touch*/) override { return true; }
 
     // Puts the menus, controls and scroll views below `node` one step in front of `priority`.
@@ -24,6 +27,10 @@ public:
 
 protected:
     ~DialogLayer() override;
+
+private:
+    // In front of the dialogs that are served after it, behind those served before it.
+    void drawWhereTouched();
 };
 
 }  // namespace tide7

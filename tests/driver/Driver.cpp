@@ -155,6 +155,14 @@ void Driver::tap(Point location) {
     touch(TouchPhase::Ended, location);
 }
 
+void Driver::click(Point location) {
+    if (!game_->isInBackground()) {
+        Director::instance()->postTouch(TouchPhase::Began, 0, location);
+        Director::instance()->postTouch(TouchPhase::Ended, 0, location);
+    }
+    step();
+}
+
 void Driver::back() {
     if (!game_->isInBackground()) Director::instance()->postBackKey();
     step();

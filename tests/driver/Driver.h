@@ -64,6 +64,9 @@ public:
     void touch(TouchPhase phase, Point location);
     void tap(Point location);
     void tap(const Node* node) { tap(centerOf(node)); }
+    // A press and its release in one step, as a quick click or a touchpad's tap may come.
+    void click(Point location);
+    void click(const Node* node) { click(centerOf(node)); }
     void back();
     void type(std::string text);
     void setInBackground(bool inBackground);

@@ -36,6 +36,7 @@ public:
             {"wait", "SECONDS", &ScriptLine::wait},
             {"until", "NAME [SECONDS]", &ScriptLine::until},
             {"tap", "NAME, or tap X Y", &ScriptLine::tap},
+            {"click", "NAME, or click X Y", &ScriptLine::click},
             {"down", "X Y", &ScriptLine::down},
             {"move", "X Y", &ScriptLine::move},
             {"up", "", &ScriptLine::up},
@@ -111,16 +112,19 @@ private:
         return why;
     }
 
-    Failure tap() {
+    // A press and a release at a node's centre or at a point, in a step each or in one.
+    Failure press(void (Driver::*pressAt)(Point)) {
         if (rest_.find_first_of(" \t") == rest_.npos) {
             const Node* node = findNode(rest_);
-            if (node) driver_.tap(node);
+            if (node) (driver_.*pressAt)(centerOf(node));
             return unless(node, "no visible " + std::string(rest_));
         }
         const auto location = point();
-        if (location) driver_.tap(*location);
+        if (location) (driver_.*pressAt)(*location);
         return unless(location.has_value(), usage_);
     }
+    Failure tap() { return press(&Driver::tap); }
+    Failure click() { return press(&Driver::click); }
 
     Failure touch(TouchPhase phase, std::optional<Point> location) {
         const bool isDown = driver_.finger_.has_value();

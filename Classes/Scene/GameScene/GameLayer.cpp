@@ -3,6 +3,7 @@
 #include "Scene/GameScene/GameLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Scene/GameScene/ItemGetTipNode.h"
 #include "Scene/GameScene/SmallGame.h"
@@ -151,6 +152,7 @@ void GameLayer::onExit() {
 
 bool GameLayer::touchBegan(const Touch& touch) {
     isPauseFire = false;
+    touchUnseen = true;
     touchMoved(touch);
     if (Bullet::s_isPrepare) return true;
     RippleFactory::getRipple()->play(gameNode, touchPoint.x, touchPoint.y);
@@ -172,7 +174,9 @@ void GameLayer::addBulletByMsg(msgType_ type, Point point) {
 }
 
 void GameLayer::upBullet() {
-    if (isPauseFire) return TaskManager::instance()->endAddContinueFireTime();
+    // A touch fires at least once, though it may have ended before this tick.
+    const bool touched = std::exchange(touchUnseen, false);
+    if (isPauseFire && !touched) return TaskManager::instance()->endAddContinueFireTime();
     if (player().cannonLevel > player().unlockedCannon || global().laserFiring) return;
     if (global().currentProp == msgType_NormalCannon || isSpecialCannon(global().currentProp)) {
         Cannon::launchBullet(gameNode, touchPoint, player().cannonLevel);

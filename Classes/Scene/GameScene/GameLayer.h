@@ -86,6 +86,8 @@ public:
     // Seconds of play toward the next wave and the next special mode.
     float waveTimer = 0;
     float specialTimer = 0;
+    // A touch has begun since the fire tick last ran. A quick click begins and ends within one step, and still fires.
+    bool touchUnseen = false;
 
 protected:
     ~GameLayer() override;

@@ -3,6 +3,7 @@
 #include "Scene/GameScene/SmallGame.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/TipScene/TipLayer.h"
+#include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr AdSlot kAdSlot{"ad6"};
 constexpr int kOpeningsPerAdvert = 3;
+constexpr const char* kExitTimeline = "Exit Timeline";
+// From the start of the exit until the dialog goes. The animation is over sooner.
 constexpr float kExitSeconds = 1.1f;
 
 void giveBackTaskTipPriority() {
@@ -158,6 +161,8 @@ void SettingLayer::btn_FeedbackCallBack() {
 }
 
 bool SettingLayer::backPressed() {
+    // Out of sight, it leaves the key to the screen.
+    if (!isTouchEnabled()) return false;
     if (settingMenu->isEnabled()) btn_BackCallBack();
     return true;
 }
@@ -166,6 +171,12 @@ void SettingLayer::btn_BackCallBack() {
     global().battlePaused = false;
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     leave(&SettingLayer::closeSelf);
+    // Once the exit has taken the dialog out of sight, the screen has its touches back, and the pause button, which
+    // looks for the tag, may open the settings again.
+    run(fadeTo(animationManager->duration(kExitTimeline), 0), [this] {
+        setTouchEnabled(false);
+        setTag(kNoTag);
+    });
 }
 
 void SettingLayer::btn_BackMenuCallBack() {
@@ -177,7 +188,7 @@ void SettingLayer::btn_BackMenuCallBack() {
 
 void SettingLayer::leave(TimerCallback last) {
     settingMenu->setEnabled(false);
-    animationManager->play("Exit Timeline");
+    animationManager->play(kExitTimeline);
     scheduleOnce(last, kExitSeconds);
 }
 

@@ -29,6 +29,17 @@ TEST_F(Battle, ATouchBecomesAShotANetAndCoins) {
     EXPECT_TRUE(GameLayer::s_bulletList.empty());
 }
 
+// A quick click or a touchpad's tap may bring the press and its release within one step.
+TEST_F(Battle, EveryTouchFiresOnceHoweverShortItIs) {
+    const int cost = Global::cannonScoreSet[player().cannonLevel - 1];
+    for (const char* touch : {"click 480 360", "tap 480 360", "down 480 360\nup"}) {
+        SCOPED_TRACE(touch);
+        const long coins = player().goldCount;
+        for (int shot = 0; shot < 5; ++shot) ASSERT_TRUE(play(std::string(touch) + "\nwait 0.6"));
+        EXPECT_EQ(coins - player().goldCount, 5 * cost);
+    }
+}
+
 TEST_F(Battle, SceneryShieldsOnlyTheFishBehindIt) {
     const Point rock = Global::cullingArray[global().curMap].points[2];
     fish* target = putFish(15, rock + Point(0, 1));

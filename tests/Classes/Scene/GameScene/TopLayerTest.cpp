@@ -495,6 +495,21 @@ TEST_F(HudTest, TheSecondPetsHintIsNotTakenForTheTaskPanel) {
     EXPECT_NE(hud()->petNode->tag(), 102);
 }
 
+// The pause dialog goes 1.1 s after its close button, but its exit has taken it out of sight well before.
+TEST_F(HudTest, ThePauseDialogOutOfSightLeavesTheTouchesToTheBattle) {
+    enter();
+    const int cost = Global::cannonScoreSet[player().cannonLevel - 1];
+    const long coins = player().goldCount;
+    ASSERT_TRUE(play("tap btn_Pause\nuntil SettingLayer 1\nwait 1\ntap btn_BackCallBack\nwait 0.1\nclick 480 360"));
+    EXPECT_EQ(player().goldCount, coins) << "still in sight, it takes the touch";
+    ASSERT_TRUE(play("wait 0.35\nclick 480 360\nwait 0.3"));
+    EXPECT_EQ(coins - player().goldCount, cost);
+    EXPECT_EQ(findNodes("SettingLayer").size(), 1u);
+    ASSERT_TRUE(play("tap btn_Pause\nwait 1"));
+    EXPECT_EQ(findNodes("SettingLayer").size(), 1u) << "the old one has gone, the new one is open";
+    EXPECT_TRUE(global().battlePaused);
+}
+
 TEST_F(HudTest, APetThatWalksPastThePauseButtonDoesNotTakeItsTap) {
     enter();
     PetManager::instance()->insertPet(PetType_Cat, false);

@@ -4,6 +4,8 @@
 #include "Scene/TaskScene/TaskRookieManager.h"
 #include "tests/Classes/SeaTest.h"
 #include "tests/driver/SceneSearch.h"
+#include "util/GameTypes.h"
+#include "widgets/DialogLayer.h"
 
 namespace tide7 {
 namespace {
@@ -115,6 +117,46 @@ TEST_F(TasksInBattle, TheDailySummaryTellsAClaimedTaskFromOneUnderWay) {
     EXPECT_EQ(shown(today[0]), today[0]->type == DailyTaskType_SignIn ? "Signed in" : "Completed");
     EXPECT_EQ(shown(today[1]),
               DailyTaskManager::getDTaskCurrent(today[1]->progress, today[1]->goal, today[1]->type, 0));
+}
+
+// Four seconds into a wave the world fight is offered, whatever dialog is open. The dialog drawn in front is the one
+// that a tap closes, then the one behind it.
+TEST_F(TasksInBattle, TheWorldFightsInvitationOverTheTaskDialogIsInFrontInBothWays) {
+    enterAsVeteran("--row 0=2 --row 2=1 --row 4=100");
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nuntil TaskTotalLayer\nwait 1"));
+    battle()->waveTimer = 299.9f;
+    TopLayer* hud = global().topLayer;
+    ASSERT_TRUE(within(5, [&] { return hud->childByTag(kTagPrompt) != nullptr; }));
+    driver->wait(1);
+
+    const auto frontDialog = [&]() -> DialogLayer* {
+        const auto& drawn = hud->children();
+        for (auto child = drawn.rbegin(); child != drawn.rend(); ++child) {
+            if (auto* dialog = dynamic_cast<DialogLayer*>(child->get()); dialog && dialog->isVisible()) return dialog;
+        }
+        return nullptr;
+    };
+    const auto closeOf = [](const Node* dialog) -> Node* {
+        for (Node* button : findNodes("btn_closeCallBack")) {
+            for (const Node* above = button; above; above = above->parent()) {
+                if (above == dialog) return button;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(frontDialog(), hud->childByTag(kTagPrompt)) << "the newer one";
+    for (const char* expected : {"TipLayer", "TaskTotalLayer"}) {
+        SCOPED_TRACE(expected);
+        const WeakPtr<DialogLayer> front = frontDialog();
+        ASSERT_TRUE(front);
+        EXPECT_THAT(findNodes(expected), testing::Contains(front.get()));
+        Node* close = closeOf(front);
+        ASSERT_TRUE(close);
+        driver->tap(close);
+        driver->wait(0.2);
+        EXPECT_FALSE(front) << "the dialog in front closes";
+    }
+    EXPECT_EQ(frontDialog(), nullptr);
 }
 
 TEST_F(TasksInBattle, OtherEditionsCompleteAtOnceOrUseThePlainDialog) {
