@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <future>
@@ -52,13 +53,24 @@ void uploadPixels(PixelSize size, GLenum format, GLenum type, const void* pixels
 }
 
 // An opaque picture spends the bits of its alpha on its colours.
+// Sixteen levels band a soft edge into stripes of differing tint, so the rounding is dithered over squares of four
+// by four pixels. One threshold for all four parts of a pixel keeps each premultiplied colour within its alpha.
+constexpr std::array<int, 16> kDither{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+
 void uploadIn16Bits(const Image& image, bool opaque) {
     const auto bits = [](int part, int count) { return (part * ((1 << count) - 1) + 127) / 255; };
     std::vector<std::uint16_t> packed(image.pixels.size());
-    std::ranges::transform(image.pixels, packed.begin(), [&](Color c) {
-        return opaque ? bits(c.r, 5) << 11 | bits(c.g, 6) << 5 | bits(c.b, 5)
-                      : bits(c.r, 4) << 12 | bits(c.g, 4) << 8 | bits(c.b, 4) << 4 | bits(c.a, 4);
-    });
+    for (std::size_t index = 0; index < packed.size(); ++index) {
+        const Color c = image.pixels[index];
+        const int x = static_cast<int>(index % image.width);
+        const int y = static_cast<int>(index / image.width);
+        // In sixteenths of a level, so that the levels average to the part's own value.
+        const int threshold = kDither[y % 4 * 4 + x % 4] * 255 + 127;
+        const auto dithered = [&](int part) { return (part * 15 * 16 + threshold) / (255 * 16); };
+        packed[index] = static_cast<std::uint16_t>(opaque ? bits(c.r, 5) << 11 | bits(c.g, 6) << 5 | bits(c.b, 5)
+                                                          : dithered(c.r) << 12 | dithered(c.g) << 8 |
+                                                                dithered(c.b) << 4 | dithered(c.a));
+    }
     uploadPixels({image.width, image.height}, opaque ? GL_RGB : GL_RGBA,
                  opaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
 }

@@ -159,10 +159,19 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     if (key == SDLK_ESCAPE) Director::instance()->postBackKey();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) postText("\n");
-    if (key == SDLK_F11) {
-        const bool isFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (key == SDLK_F11) toggleFullScreen();
+}
+
+void Window::toggleFullScreen() {
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
     }
+    SDL_SetWindowFullscreen(window_, 0);
+    // Where no window manager takes the window back to its size, nothing would tell the game that it has it.
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    fitViewport();
 }
 
 void Window::postMouse(TouchPhase phase, int x, int y) const {
@@ -185,6 +194,8 @@ void Window::postTouch(TouchPhase phase, int id, Point share) const {
 void Window::fitViewport() {
     PixelSize pixels;
     SDL_GL_GetDrawableSize(window_, &pixels.width, &pixels.height);
+    if (surface_ != Size(pixels.width, pixels.height))
+        logInfo("The window draws %d x %d pixels.", pixels.width, pixels.height);
     surface_ = {pixels.width, pixels.height};
     renderer_->setViewport(Viewport::letterbox(pixels, logical_));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/input/Touch.h"
+#include "engine/render/Image.h"
 #include "hosts/desktop/HostAnswers.h"
 
 struct SDL_Window;
@@ -33,6 +34,7 @@ private:
     void handle(const SDL_Event& event, HostedGame& game);
     void handleWindowChange(const SDL_WindowEvent& event, HostedGame& game);
     void handleKey(const SDL_KeyboardEvent& event);
+    void toggleFullScreen();
     void postMouse(TouchPhase phase, int x, int y) const;
     // `share` is the place within the window, from (0, 0) at its top left to (1, 1).
     void postTouch(TouchPhase phase, int id, Point share) const;
@@ -40,6 +42,7 @@ private:
 
     Size logical_;
     Size surface_;
+    PixelSize windowed_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

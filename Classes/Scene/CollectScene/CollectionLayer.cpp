@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Scene/CollectScene/CollectionLayer.h"
 
 #include "Scene/CollectScene/CollectManager.h"
@@ -23,6 +25,8 @@ constexpr Size kCountGlyph{16, 21};
 constexpr int kTagFirstCount = 1000;
 // Keeps the longest fish behind the glass.
 constexpr float kShoalScale = 0.85f;
+// Inside the glass and between the gold rims of "aquarium.png", around its centre.
+constexpr Size kWater{194, 118};
 
 // On a shelf.
 constexpr int kZHighlight = 10000;
@@ -48,10 +52,23 @@ Node* createShoal(int kind) {
     return shoal;
 }
 
+// The shoal's scale about its centre, smaller for kinds whose figures would otherwise reach past the water.
+float shoalScale(const Node* shoal) {
+    const Point centre = shoal->center();
+    float reach = 0;
+    for (const Node* swimmer : shoal->children()) {
+        const Rect box = swimmer->boundingBox();
+        reach = std::max({reach, (centre.x - box.x) / kWater.width, (box.right() - centre.x) / kWater.width,
+                          (centre.y - box.y) / kWater.height, (box.top() - centre.y) / kWater.height});
+    }
+    return reach > 0 ? std::min(kShoalScale, 0.5f / reach) : kShoalScale;
+}
+
 void fillAquarium(Node* aquarium, const AimFishBlock& entry) {
     const Point foot(aquarium->width() / 2, 5);
     aquarium->add(kArt.sprite("shadow.png"), kZShadow).at(foot);
-    aquarium->add(createShoal(entry.fishKind), kZFish).anchor(0.5f, 0.5f).centered().scale(kShoalScale);
+    Node* shoal = createShoal(entry.fishKind);
+    aquarium->add(shoal, kZFish).anchor(0.5f, 0.5f).centered().scale(shoalScale(shoal));
     aquarium->add(kArt.sprite("aquarium_light.png"), kZGlass).centered();
     Sprite* box = aquarium->add(kArt.sprite("numBox.png"), kZCountBox).at(foot);
     box->add(kArt.sprite("semi.png")).centered(0, 3).scale(0.8f);

@@ -92,18 +92,25 @@ std::string currencySign() {
     return byLanguage("元", "$");
 }
 
-void addCurrencyIcon(Node* button, const char* picture) {
-    button->add(art::kShopLayout.sprite(picture)).anchor(0.5f, 0).at(40, 5);
+Sprite* addCurrencyIcon(Node* button, const char* picture) {
+    return button->add(art::kShopLayout.sprite(picture)).anchor(0.5f, 0).at(40, 5);
 }
 
 void addPriceDigits(Node* button, int price) {
     button->add(art::kNumbers.digits(toString(price), "shop_num.png", {12, 20})).at(60, 20);
 }
 
-void lockUntilLevel(MenuItem* button, int level) {
-    const TextStyle style{.size = byLanguage(20.f, 15.f), .color = kLevelLockColor, .shadow = {0, -2}};
-    Label* label = button->add(Label::create(dictText("shop_fish_unlock", level), style))
-                       .at(button->center() + byLanguage(Point(16, -1), Point(18, 0)));
+void lockUntilLevel(MenuItem* button, const Node* coin, int level) {
+    // Centred where it stands, and no wider than the room between the coin and the button's rim.
+    constexpr float kClearance = 4;
+    constexpr float kRim = 10;
+    const Point place = button->center() + byLanguage(Point(16, -1), Point(18, 0));
+    const float room = std::min(place.x - coin->boundingBox().right(), button->width() - kRim - place.x);
+    const TextStyle style{.size = byLanguage(20.f, 15.f),
+                          .color = kLevelLockColor,
+                          .shadow = {0, -2},
+                          .fitWidth = 2 * (room - kClearance)};
+    Label* label = button->add(Label::create(dictText("shop_fish_unlock", level), style)).at(place);
     // Yellow alone is lost on the grey button.
     label->setStroke(kPriceColor, 2);
     button->setEnabled(false);
@@ -194,10 +201,11 @@ void ShopLayer::addBuyButton(Node* shelf, const shopDomain& row, ShelfAction buy
 
 void ShopLayer::addObjectByTag(MenuItem* button, int tag, const shopDomain& row) {
     switch (ShelfTag(tag).action) {
-        case ShelfAction::Coins:
-            addCurrencyIcon(button, "coin.png");
-            if (player().level < row.needLevel) return lockUntilLevel(button, row.needLevel);
+        case ShelfAction::Coins: {
+            const Sprite* coin = addCurrencyIcon(button, "coin.png");
+            if (player().level < row.needLevel) return lockUntilLevel(button, coin, row.needLevel);
             return addPriceDigits(button, row.coinPrice);
+        }
         case ShelfAction::Diamonds:
             addCurrencyIcon(button, "diamond.png");
             return addPriceDigits(button, row.diamondPrice);

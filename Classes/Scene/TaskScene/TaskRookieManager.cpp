@@ -60,7 +60,9 @@ Node* createPanel(int id, const MenuCallback& onTap, std::string_view text, int 
     coverWithButton(panel, onTap)
         .tag(kTagPanelButton)
         .named(id == TaskRookieManager::kNextDayTask ? "nextDayPanel" : "novicePanel");
-    panel->add(outlinedLabel(text, 19, kWhite, width - 22)).at(width / 2 - 2, 12).tag(labelTag);
+    // Within the straight part of the pill at the panel's foot, clear of its round ends.
+    constexpr float kPillEnds = 32;
+    panel->add(outlinedLabel(text, 19, kWhite, width - kPillEnds)).at(width / 2 - 2, 12).tag(labelTag);
     return panel;
 }
 

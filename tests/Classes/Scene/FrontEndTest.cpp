@@ -261,6 +261,26 @@ TEST_F(FrontEnd, ASwipeTurnsTheRingAndLetsGoOfTheGroundUnderIt) {
     EXPECT_TRUE(findNode("TopLayer"));
 }
 
+class RingInAWindow : public FrontEnd, public testing::WithParamInterface<const char*> {};
+
+// The sea may be cropped, but not the ground in front, its name or the hint on how to choose.
+TEST_P(RingInAWindow, KeepsTheFrontGroundAndItsHintInside) {
+    toRing(std::string("--size ") + GetParam());
+    const std::vector<Node*> shown = visibleNodes();
+    const auto words =
+        std::ranges::find_if(shown, [](const Node* node) { return node->shownPicture().ends_with("swipeWords.png"); });
+    ASSERT_NE(words, shown.end());
+    const Rect window({}, winSize());
+    for (const Node* node : {findNode("ground2"), *words}) {
+        const Rect box = node->toWorldTransform().apply(Rect({}, node->size()));
+        EXPECT_TRUE(window.contains(box.origin()) && window.contains({box.right(), box.top()})) << node->names();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, RingInAWindow,
+                         testing::Values("960x640", "1136x640", "1280x640", "1386x640", "1422x640", "1024x768"),
+                         [](const auto& test) { return std::string("Size") + test.param; });
+
 TEST_F(FrontEnd, WithoutTheMermaidTheStoreRingHasFiveGroundsAndWrapsAfterFive) {
     toRing("--channel ios --state isMermaidShow=close");
     EXPECT_FALSE(findNode("ground5"));

@@ -187,6 +187,43 @@ TEST_F(RendererTest, SixteenBitsApplyToPicturesLoadedFromThenOn) {
     EXPECT_THAT(pixel(65, 5), LooksLike(Color{102, 102, 102}));
 }
 
+// Sixteen bits dither a soft edge, so that over a few pixels it keeps the colour and the fade that it was drawn with
+// rather than falling into stripes.
+TEST_F(RendererTest, ASoftEdgeInSixteenBitsKeepsItsShadeOverAFewPixels) {
+    constexpr int kWidth = 96;
+    constexpr int kSquare = 4;
+    constexpr int kStraight[] = {30, 110, 150};
+    const auto premultiplied = [&](int part, int x) { return kStraight[part] * (x * 255 / (kWidth - 1)) / 255; };
+    Image ramp({kWidth, kSquare}, kClear);
+    for (int y = 0; y < kSquare; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto part = [&](int index) { return static_cast<std::uint8_t>(premultiplied(index, x)); };
+            ramp.at(x, y) = Color{part(0), part(1), part(2), static_cast<std::uint8_t>(x * 255 / (kWidth - 1))};
+        }
+    }
+    ramp.save("edge.png");
+    Texture::setDefaultFormat(PixelFormat::Rgba4444);
+    // A texel a pixel of the frame, drawn on black.
+    scene->add(Sprite::create("edge.png")).anchor(0, 0).scale(kAssetScale);
+    Texture::setDefaultFormat(PixelFormat::Rgba8888);
+    const Image drawn = frame();
+    for (int left = 0; left < kWidth; left += kSquare) {
+        for (int part = 0; part < 3; ++part) {
+            double seen = 0;
+            double meant = 0;
+            for (int y = 0; y < kSquare; ++y) {
+                for (int x = left; x < left + kSquare; ++x) {
+                    const Color pixel = drawn.at(x, drawn.height - 1 - y);
+                    seen += part == 0 ? pixel.r : part == 1 ? pixel.g : pixel.b;
+                    meant += premultiplied(part, x);
+                }
+            }
+            EXPECT_NEAR(seen / (kSquare * kSquare), meant / (kSquare * kSquare), 4)
+                << "x " << left << ", part " << part;
+        }
+    }
+}
+
 TEST_F(RendererTest, APictureThatBreaksOffIsReportedAndNotDrawn) {
     picture({"RG"}, 20).save("whole.png");
     files::write("cut.png", files::read("whole.png")->substr(0, 60));

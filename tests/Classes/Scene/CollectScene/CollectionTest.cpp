@@ -1,4 +1,7 @@
+#include <set>
+
 #include "Scene/CollectScene/CollectManager.h"
+#include "objects/fish.h"
 #include "tests/Classes/Scene/RewardsTest.h"
 
 namespace tide7 {
@@ -62,6 +65,27 @@ TEST_F(Collection, ATappedAquariumTellsOfItsFish) {
     openMenu();
     pushScreen(LAYOUT_ID_COLLECTION);
     EXPECT_TRUE(play("expect text Anchovy: \ntap 450 260\nexpect text Parrotfish: \nback\nuntil MainMenuLayer 1"));
+}
+
+// Inside the glass and between the gold rims, on every shelf, as the fish swim in place.
+TEST_F(Collection, EveryFishStaysInItsWater) {
+    openMenu();
+    pushScreen(LAYOUT_ID_COLLECTION);
+    std::set<int> kinds;
+    for (int frame = 0; frame < 20; ++frame) {
+        driver->wait(0.1f);
+        for (Node* node : visibleNodes()) {
+            const auto* swimmer = dynamic_cast<const fish*>(node);
+            if (!swimmer) continue;
+            kinds.insert(swimmer->getFishType());
+            const Node* tank = swimmer->parent()->parent();
+            const Rect box = swimmer->toWorldTransform().apply(Rect({}, swimmer->size()));
+            const Rect water = tank->toWorldTransform().apply(Rect(4, 10, tank->width() - 8, tank->height() - 20));
+            EXPECT_TRUE(water.contains(box.origin()) && water.contains({box.right(), box.top()}))
+                << "kind " << swimmer->getFishType();
+        }
+    }
+    EXPECT_EQ(kinds.size(), 24u);
 }
 
 }  // namespace

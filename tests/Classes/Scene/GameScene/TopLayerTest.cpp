@@ -604,7 +604,8 @@ TEST_P(HudInAWindow, HoldsTogetherAndLeavesTheSeaClear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, HudInAWindow, testing::Values("960x640", "1136x640", "1024x768"),
+INSTANTIATE_TEST_SUITE_P(, HudInAWindow,
+                         testing::Values("960x640", "1136x640", "1280x640", "1386x640", "1422x640", "1024x768"),
                          [](const auto& test) { return std::string("Size") + test.param; });
 
 }  // namespace

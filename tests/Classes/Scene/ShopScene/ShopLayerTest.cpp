@@ -1,3 +1,4 @@
+#include "engine/render/Label.h"
 #include "tests/Classes/Scene/ShopScene/ShopTest.h"
 #include "util/ConnectUtil.h"
 
@@ -76,6 +77,22 @@ TEST_F(ShopTest, LocksTheCoinPriceOfAFishBelowItsLevel) {
     EXPECT_FALSE(button(row(ShopSheet_Fish, 204), Coins)->isEnabled());
     EXPECT_TRUE(button(row(ShopSheet_Fish, 204), Diamonds)->isEnabled());
     EXPECT_TRUE(button(row(ShopSheet_Fish, 203), Coins)->isEnabled());
+}
+
+// In Chinese, whose words are the wider.
+TEST_F(ShopTest, TheLevelThatUnlocksAFishKeepsClearOfItsCoin) {
+    open("--lang zh --row 301=1");
+    for (const int id : {202, 203, 204}) {
+        const MenuItem* locked = button(row(ShopSheet_Fish, id), Coins);
+        ASSERT_FALSE(locked->isEnabled()) << id;
+        const auto coin = std::ranges::find_if(
+            locked->children(), [](const Node* child) { return child->shownPicture().ends_with("coin.png"); });
+        ASSERT_NE(coin, locked->children().end()) << id;
+        const Node* words = locked->children().back();
+        ASSERT_NE(dynamic_cast<const Label*>(words), nullptr);
+        EXPECT_GT(words->boundingBox().x, (*coin)->boundingBox().right()) << id;
+        EXPECT_LT(words->boundingBox().right(), locked->width()) << id;
+    }
 }
 
 TEST_F(ShopTest, LeavesOutDearPacksWithoutTheWallet) {

@@ -3,6 +3,7 @@
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
 #include "Scene/TeachScene/TeachFlowManager.h"
+#include "engine/render/Label.h"
 #include "tests/driver/GameTest.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
@@ -207,6 +208,19 @@ TEST_F(NoviceChain, IsOneTaskInAnEditionWithoutTheChain) {
     pass(3600);
     EXPECT_EQ(global().rookieDone, 1);
     EXPECT_EQ(queues::hud->size(), 0);
+}
+
+// The words at a panel's foot keep off the round ends of its pill, the longest too.
+TEST_F(NoviceChain, ThePanelWordsStayOnTheStraightOfThePill) {
+    constexpr float kPillEnds = 16;
+    constexpr int kTagMorrowLabel = 206;
+    const RefPtr<Node> panel = chain.getMorowView();
+    const Node* words = panel->childByTag(kTagMorrowLabel);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(static_cast<const Label*>(words)->text(), "Get it tomorrow");
+    const Rect box = words->boundingBox();
+    EXPECT_GE(box.x, kPillEnds);
+    EXPECT_LE(box.right(), panel->width() - kPillEnds);
 }
 
 TEST_F(NoviceChain, AnUnknownSavedTaskCountsAsAbsent) {
