@@ -7,6 +7,7 @@
 #include "bench/Angler.h"
 #include "bench/Bench.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "objects/Cannon.h"
 #include "util/GameTools.h"
@@ -75,6 +76,7 @@ bool battle(Arguments /*arguments*/) {
     report("frame_ms_max", percentile(whole, 1));
     report("draw_calls_max", mostCalls);
     report("rss_mb", residentMegabytes());
+    report("texture_mb", Texture::picturesMegabytes());
     return true;
 }
 

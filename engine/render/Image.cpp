@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -53,6 +55,50 @@ Color straightened(Color color) {
     if (color.a == 0 || color.a == 255) return color;
     const auto restored = [&](int part) { return static_cast<std::uint8_t>(SDL_min(255, part * 255 / color.a)); };
     return {restored(color.r), restored(color.g), restored(color.b), color.a};
+}
+
+// The source pixels that a pixel of the halved side covers, with the share of each. A side of odd length is
+// covered by pixels a little under two wide, so that the halved picture ends where the source does.
+struct Taps {
+    int first = 0;
+    float weights[3] = {};
+    int count = 0;
+};
+
+std::vector<Taps> halvedTaps(int length) {
+    const int halved = (length + 1) / 2;
+    const double span = static_cast<double>(length) / halved;
+    std::vector<Taps> taps(halved);
+    for (int i = 0; i < halved; ++i) {
+        const double from = i * span;
+        const double to = (i + 1) * span;
+        Taps& tap = taps[i];
+        tap.first = static_cast<int>(from);
+        for (int source = tap.first; source < to && source < length && tap.count < 3; ++source) {
+            const double covered = std::min<double>(to, source + 1) - std::max<double>(from, source);
+            tap.weights[tap.count++] = static_cast<float>(covered / span);
+        }
+    }
+    return taps;
+}
+
+// Both sides even: each pixel is the mean of a block of four.
+Image halvedEvenly(const Image& image) {
+    Image halved({image.width / 2, image.height / 2});
+    for (int y = 0; y < halved.height; ++y) {
+        const Color* upper = image.pixels.data() + static_cast<std::size_t>(2 * y) * image.width;
+        const Color* lower = upper + image.width;
+        Color* to = &halved.at(0, y);
+        for (int x = 0; x < halved.width; ++x) {
+            const Color a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+            const auto mean = [](int p, int q, int r, int s) {
+                return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+            };
+            to[x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                     mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return halved;
 }
 
 }  // namespace
@@ -112,6 +158,39 @@ bool Image::save(std::string_view path) const {
     if (encoded && files::write(fullPath, bytes)) return true;
     logError("cannot save the picture %s", fullPath.c_str());
     return false;
+}
+
+Image Image::halved() const {
+    if (width % 2 == 0 && height % 2 == 0) return halvedEvenly(*this);
+    const std::vector<Taps> across = halvedTaps(width);
+    const std::vector<Taps> down = halvedTaps(height);
+    Image halved({static_cast<int>(across.size()), static_cast<int>(down.size())});
+    std::vector<std::array<float, 4>> row(across.size());
+    for (int y = 0; y < halved.height; ++y) {
+        std::ranges::fill(row, std::array<float, 4>{});
+        const Taps& vertical = down[y];
+        for (int v = 0; v < vertical.count; ++v) {
+            const Color* source = pixels.data() + static_cast<std::size_t>(vertical.first + v) * width;
+            for (int x = 0; x < halved.width; ++x) {
+                const Taps& horizontal = across[x];
+                for (int h = 0; h < horizontal.count; ++h) {
+                    const Color pixel = source[horizontal.first + h];
+                    const float weight = vertical.weights[v] * horizontal.weights[h];
+                    row[x][0] += weight * pixel.r;
+                    row[x][1] += weight * pixel.g;
+                    row[x][2] += weight * pixel.b;
+                    row[x][3] += weight * pixel.a;
+                }
+            }
+        }
+        const auto rounded = [](float part) {
+            return static_cast<std::uint8_t>(std::clamp(part + 0.5f, 0.0f, 255.0f));
+        };
+        for (int x = 0; x < halved.width; ++x) {
+            halved.at(x, y) = {rounded(row[x][0]), rounded(row[x][1]), rounded(row[x][2]), rounded(row[x][3])};
+        }
+    }
+    return halved;
 }
 
 }  // namespace tide7
