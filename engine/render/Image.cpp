@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -57,19 +58,18 @@ Color straightened(Color color) {
     return {restored(color.r), restored(color.g), restored(color.b), color.a};
 }
 
-// The source pixels that a pixel of the halved side covers, with the share of each. A side of odd length is
-// covered by pixels a little under two wide, so that the halved picture ends where the source does.
+// The source pixels that a pixel of a shrunk side covers, with the share of each. Pixels cover a little more than
+// one source pixel and at most two, so that the shrunk picture ends where the source does.
 struct Taps {
     int first = 0;
     float weights[3] = {};
     int count = 0;
 };
 
-std::vector<Taps> halvedTaps(int length) {
-    const int halved = (length + 1) / 2;
-    const double span = static_cast<double>(length) / halved;
-    std::vector<Taps> taps(halved);
-    for (int i = 0; i < halved; ++i) {
+std::vector<Taps> shrunkTaps(int length, int shrunk) {
+    const double span = static_cast<double>(length) / shrunk;
+    std::vector<Taps> taps(shrunk);
+    for (int i = 0; i < shrunk; ++i) {
         const double from = i * span;
         const double to = (i + 1) * span;
         Taps& tap = taps[i];
@@ -80,6 +80,12 @@ std::vector<Taps> halvedTaps(int length) {
         }
     }
     return taps;
+}
+
+int shrunkLength(int length, float share) {
+    // A share that lands on a whole number of pixels is not pushed over it by rounding.
+    constexpr float kSlack = 1e-3f;
+    return std::clamp(static_cast<int>(std::ceil(length * share - kSlack)), (length + 1) / 2, length);
 }
 
 // Both sides even: each pixel is the mean of a block of four.
@@ -160,18 +166,20 @@ bool Image::save(std::string_view path) const {
     return false;
 }
 
-Image Image::halved() const {
-    if (width % 2 == 0 && height % 2 == 0) return halvedEvenly(*this);
-    const std::vector<Taps> across = halvedTaps(width);
-    const std::vector<Taps> down = halvedTaps(height);
-    Image halved({static_cast<int>(across.size()), static_cast<int>(down.size())});
+Image Image::shrunk(float share) const {
+    const PixelSize size{shrunkLength(width, share), shrunkLength(height, share)};
+    if (size == PixelSize{width, height}) return *this;
+    if (width % 2 == 0 && height % 2 == 0 && size == PixelSize{width / 2, height / 2}) return halvedEvenly(*this);
+    const std::vector<Taps> across = shrunkTaps(width, size.width);
+    const std::vector<Taps> down = shrunkTaps(height, size.height);
+    Image result({static_cast<int>(across.size()), static_cast<int>(down.size())});
     std::vector<std::array<float, 4>> row(across.size());
-    for (int y = 0; y < halved.height; ++y) {
+    for (int y = 0; y < result.height; ++y) {
         std::ranges::fill(row, std::array<float, 4>{});
         const Taps& vertical = down[y];
         for (int v = 0; v < vertical.count; ++v) {
             const Color* source = pixels.data() + static_cast<std::size_t>(vertical.first + v) * width;
-            for (int x = 0; x < halved.width; ++x) {
+            for (int x = 0; x < result.width; ++x) {
                 const Taps& horizontal = across[x];
                 for (int h = 0; h < horizontal.count; ++h) {
                     const Color pixel = source[horizontal.first + h];
@@ -186,11 +194,11 @@ Image Image::halved() const {
         const auto rounded = [](float part) {
             return static_cast<std::uint8_t>(std::clamp(part + 0.5f, 0.0f, 255.0f));
         };
-        for (int x = 0; x < halved.width; ++x) {
-            halved.at(x, y) = {rounded(row[x][0]), rounded(row[x][1]), rounded(row[x][2]), rounded(row[x][3])};
+        for (int x = 0; x < result.width; ++x) {
+            result.at(x, y) = {rounded(row[x][0]), rounded(row[x][1]), rounded(row[x][2]), rounded(row[x][3])};
         }
     }
-    return halved;
+    return result;
 }
 
 }  // namespace tide7

@@ -15,7 +15,7 @@ namespace tide7 {
 
 struct Texture::Decoding {
     std::future<std::optional<Image>> image;
-    int reduction = 1;
+    float detail = 1;
     // While a picture on the device is replaced: the new one, and how many of its rows are uploaded.
     std::optional<Image> replacement;
     int rowsUploaded = 0;
@@ -183,26 +183,26 @@ Texture* Texture::createNamed(std::string_view path, std::optional<PixelSize> pi
     textures.pictures.emplace_back(texture);
     if (when == Decode::Ahead && Director::instance()->renderer() &&
         pixels->width * pixels->height > kBackgroundPixels) {
-        texture->startDecoding(texture->wantedReduction());
+        texture->startDecoding(texture->wantedDetail());
     }
     return texture;
 }
 
-int Texture::wantedReduction() const {
-    return density_ >= 2 * Textures::instance()->density ? 2 : 1;
+float Texture::wantedDetail() const {
+    return density_ > 0 ? std::min(1.0f, Textures::instance()->density / density_) : 1;
 }
 
-void Texture::startDecoding(int reduction) {
+void Texture::startDecoding(float detail) {
     // With both policies it is decoded at its first use when no thread can be started.
     constexpr auto kPolicy = std::launch::async | std::launch::deferred;
-    auto decode = [painter = painter_, reduction]() -> std::optional<Image> {
+    auto decode = [painter = painter_, detail]() -> std::optional<Image> {
         std::optional<Image> image = painter();
-        if (image && reduction > 1) image = image->halved();
+        if (image && detail < 1) image = image->shrunk(detail);
         return image;
     };
     decoding_ = std::make_unique<Decoding>();
     decoding_->image = std::async(kPolicy, std::move(decode));
-    decoding_->reduction = reduction;
+    decoding_->detail = detail;
     auto& decoding = Textures::instance()->decoding;
     std::erase_if(decoding, [](const Texture* other) { return !other || !other->decoding_; });
     decoding.emplace_back(this);
@@ -265,10 +265,10 @@ void Texture::uploadOneWaiting() {
         Texture* texture = textures.toRefit.front();
         textures.toRefit.erase(textures.toRefit.begin());
         if (!texture || !texture->gpu_ || texture->decoding_ || texture->damaged_ ||
-            texture->reduction_ == texture->wantedReduction()) {
+            texture->detail_ == texture->wantedDetail()) {
             continue;
         }
-        texture->startDecoding(texture->wantedReduction());
+        texture->startDecoding(texture->wantedDetail());
         ++replacing;
     }
 }
@@ -301,11 +301,11 @@ bool Texture::continueReplacing() {
     gpu_.swap(decoding.gpu);
     stored_ = {image.width, image.height};
     opaque_ = opaque;
-    reduction_ = decoding.reduction;
+    detail_ = decoding.detail;
     atlasCopy_.edition = 0;
     decoding_ = nullptr;
     // The drawable may have changed again meanwhile.
-    if (reduction_ != wantedReduction()) Textures::instance()->toRefit.emplace_back(this);
+    if (detail_ != wantedDetail()) Textures::instance()->toRefit.emplace_back(this);
     return true;
 }
 
@@ -314,15 +314,15 @@ bool Texture::uploadNow() {
     std::optional<Image> image;
     if (painter_) {
         const std::unique_ptr<Decoding> decoded = std::move(decoding_);
-        const int reduction = decoded ? decoded->reduction : wantedReduction();
+        const float detail = decoded ? decoded->detail : wantedDetail();
         image = decoded ? decoded->taken() : painter_();
-        if (!decoded && image && reduction > 1) image = image->halved();
+        if (!decoded && image && detail < 1) image = image->shrunk(detail);
         damaged_ = !image;
         if (damaged_) {
             reportMissing("readable picture", name_);
             return false;
         }
-        reduction_ = reduction;
+        detail_ = detail;
     }
     const PixelSize size = image ? PixelSize{image->width, image->height} : pixels_;
     damaged_ = !fitsDevice(name_, size);
@@ -334,7 +334,7 @@ bool Texture::uploadNow() {
     stored_ = size;
     allocatePixels(size, glFormatOf(image ? format_ : PixelFormat::Rgba8888, opaque_), nullptr);
     if (image) uploadRows(*image, 0, image->height, format_, opaque_);
-    if (painter_ && reduction_ != wantedReduction()) Textures::instance()->toRefit.emplace_back(this);
+    if (painter_ && detail_ != wantedDetail()) Textures::instance()->toRefit.emplace_back(this);
     return true;
 }
 

@@ -55,8 +55,9 @@ public:
     // Of the picture at full detail: all measures and texture coordinates count in these.
     PixelSize pixelSize() const { return pixels_; }
     float scale() const { return scale_; }
-    // 1, or 2 when the device holds the picture at half its width and height.
-    int reduction() const { return reduction_; }
+    // The share of its full width and height at which the device holds the picture: 1, or less where the screen
+    // shows less.
+    float detail() const { return detail_; }
     // The texture coordinate of a place given in pixels from the top left.
     Point coordinate(float x, float y) const;
 
@@ -84,8 +85,8 @@ private:
     // False when there are no pixels to be had.
     bool upload() { return gpu_ || uploadNow(); }
     bool uploadNow();
-    int wantedReduction() const;
-    void startDecoding(int reduction);
+    float wantedDetail() const;
+    void startDecoding(float detail);
     // False while bands are left to upload.
     bool continueReplacing();
     std::size_t storedBytes() const;
@@ -97,7 +98,7 @@ private:
     float scale_;
     // The pixels a point that the file holds; 0 for pictures not from a file, which are kept as they are.
     float density_ = 0;
-    int reduction_ = 1;
+    float detail_ = 1;
     Painter painter_;
     std::unique_ptr<Decoding> decoding_;
     PixelFormat format_ = PixelFormat::Rgba8888;
@@ -116,8 +117,9 @@ public:
     Texture* load(std::string_view path, Decode when = Decode::Ahead, float detail = 1);
     // Only what is cached.
     Texture* find(std::string_view path) const;
-    // Pictures are kept at the density that a drawable of this size needs (`pictureDensity`), those loaded already
-    // too: they are made again in the background, and drawn as they were until then. At full detail until called.
+    // Pictures from files are kept at the density that a drawable of this size needs (`pictureDensity`), those loaded
+    // already too: they are made again in the background, and drawn as they were until then. Pictures stored at a
+    // lower density stay as they are. At full detail until called.
     void fitDrawable(PixelSize drawable);
     // Caches the bytes of a PNG or JPEG file under the path; null when they are no picture.
     Texture* addBytes(std::string_view path, std::string bytes);
