@@ -58,6 +58,9 @@ bool battle(Arguments /*arguments*/) {
     std::vector<double> whole;
     int mostCalls = 0;
     GameTools::getGameLayer()->waveTimer = kWaveDue;
+    if (const Size resized = resizedScreen(); resized.width > 0) {
+        TextureCache::instance()->fitDrawable({static_cast<int>(resized.width), static_cast<int>(resized.height)});
+    }
     do {
         const Frame frame = playFrame(*driver, angler);
         logic.push_back(frame.logicMs);

@@ -15,6 +15,11 @@ Size& screenSize() {
     return size;
 }
 
+Size& resizedScreen() {
+    static Size size;
+    return size;
+}
+
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();

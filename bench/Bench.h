@@ -16,6 +16,8 @@ inline constexpr int kStepsInASecond = 60;
 
 // The screen of the cases that launch the game, in pixels: `--size WxH`, or 960 x 640.
 Size& screenSize();
+// `--resize WxH`: the size that the drawable takes as the battle's wave comes, its layout kept; else empty.
+Size& resizedScreen();
 
 // The cases. False, after a message, when one could not measure.
 bool sprites(Arguments arguments);

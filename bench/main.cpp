@@ -1,4 +1,4 @@
-// tide7-bench CASE [NUMBER]... [--size WxH]: measures one thing and prints name=value lines.
+// tide7-bench CASE [NUMBER]... [--size WxH] [--resize WxH]: measures one thing and prints name=value lines.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -14,7 +14,7 @@ struct Case {
     const char* name;
     std::vector<const char*> arguments;
     bool (*run)(Arguments);
-    // Takes `--size WxH`.
+    // Takes the sizes of the screen.
     bool sized = false;
 };
 
@@ -32,7 +32,7 @@ int usage(const char* problem, const char* subject) {
     for (const Case& entry : kCases) {
         std::fprintf(stderr, "  tide7-bench %s", entry.name);
         for (const char* argument : entry.arguments) std::fprintf(stderr, " %s", argument);
-        std::fputs(entry.sized ? " [--size WxH]\n" : "\n", stderr);
+        std::fputs(entry.sized ? " [--size WxH] [--resize WxH]\n" : "\n", stderr);
     }
     return 2;
 }
@@ -44,9 +44,18 @@ int main(int argc, char** argv) {
     const Case* chosen = std::ranges::find(kCases, std::string_view(argv[1]), &Case::name);
     if (chosen == std::end(kCases)) return usage("unknown case ", argv[1]);
 
+    struct SizeOption {
+        std::string_view name;
+        tide7::Size* size;
+    };
+    const SizeOption sizes[] = {{"--size", &screenSize()}, {"--resize", &resizedScreen()}};
     std::vector<const char*> words(argv + 2, argv + argc);
-    if (chosen->sized && words.size() >= 2 && words[words.size() - 2] == std::string_view("--size")) {
-        if (!readSize(words.back(), screenSize())) return usage("not a size from 100x100 to 8192x8192: ", words.back());
+    while (chosen->sized && words.size() >= 2) {
+        const auto option = std::ranges::find(sizes, std::string_view(words[words.size() - 2]), &SizeOption::name);
+        if (option == std::end(sizes)) break;
+        if (!tide7::readSize(words.back(), *option->size)) {
+            return usage("not a size from 100x100 to 8192x8192: ", words.back());
+        }
         words.resize(words.size() - 2);
     }
     std::vector<int> numbers;
