@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "Scene/GameScene/GameLayer.h"
+#include "bench/Bench.h"
 #include "engine/scene/Director.h"
 #include "util/DbId.h"
 #include "util/GameTools.h"
@@ -31,6 +32,7 @@ std::unique_ptr<Driver> launchAtLevel(int level, bool draw) {
     DriverOptions options;
     options.print = false;
     options.draw = draw;
+    options.size = screenSize();
     options.time = kLaunchTime;
     options.rows = {{DB_ID_TEACH_FLOW_OVER, "1"},
                     {DB_ID_TEACH_FINISHED, "1"},

@@ -7,6 +7,7 @@
 #include "bench/Angler.h"
 #include "bench/Bench.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "objects/Cannon.h"
 #include "util/GameTools.h"
@@ -57,6 +58,9 @@ bool battle(Arguments /*arguments*/) {
     std::vector<double> whole;
     int mostCalls = 0;
     GameTools::getGameLayer()->waveTimer = kWaveDue;
+    if (const Size resized = resizedScreen(); resized.width > 0) {
+        TextureCache::instance()->fitDrawable({static_cast<int>(resized.width), static_cast<int>(resized.height)});
+    }
     do {
         const Frame frame = playFrame(*driver, angler);
         logic.push_back(frame.logicMs);
@@ -75,6 +79,7 @@ bool battle(Arguments /*arguments*/) {
     report("frame_ms_max", percentile(whole, 1));
     report("draw_calls_max", mostCalls);
     report("rss_mb", residentMegabytes());
+    report("texture_mb", Texture::picturesMegabytes());
     return true;
 }
 

@@ -10,6 +10,16 @@
 
 namespace tide7::bench {
 
+Size& screenSize() {
+    static Size size{960, 640};
+    return size;
+}
+
+Size& resizedScreen() {
+    static Size size;
+    return size;
+}
+
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();

@@ -5,12 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 namespace tide7::bench {
 
 // The whole numbers that follow the case's name, as many as its line in main.cpp says; each is above 0.
 using Arguments = std::span<const int>;
 
 inline constexpr int kStepsInASecond = 60;
+
+// The screen of the cases that launch the game, in pixels: `--size WxH`, or 960 x 640.
+Size& screenSize();
+// `--resize WxH`: the size that the drawable takes as the battle's wave comes, its layout kept; else empty.
+Size& resizedScreen();
 
 // The cases. False, after a message, when one could not measure.
 bool sprites(Arguments arguments);

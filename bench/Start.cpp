@@ -36,6 +36,7 @@ bool start(Arguments /*arguments*/) {
     constexpr int kMostFrames = 600;
     DriverOptions options;
     options.print = false;
+    options.size = screenSize();
     const auto driver = Driver::launch(options);
 
     for (int frame = 0; driver && frame < kMostFrames; ++frame) {

@@ -1,9 +1,10 @@
-// tide7-bench CASE [NUMBER]...: measures one thing and prints name=value lines.
+// tide7-bench CASE [NUMBER]... [--size WxH] [--resize WxH]: measures one thing and prints name=value lines.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 #include "bench/Bench.h"
+#include "hosts/desktop/LaunchOptions.h"
 
 namespace {
 
@@ -13,12 +14,14 @@ struct Case {
     const char* name;
     std::vector<const char*> arguments;
     bool (*run)(Arguments);
+    // Takes the sizes of the screen.
+    bool sized = false;
 };
 
 const Case kCases[] = {
     {"sprites", {"N", "SIZE"}, sprites},
-    {"battle", {}, battle},
-    {"start", {}, start},
+    {"battle", {}, battle, true},
+    {"start", {}, start, true},
     {"soak", {}, soak},
     {"economy", {}, economy},
     {"saving", {}, saving},
@@ -29,7 +32,7 @@ int usage(const char* problem, const char* subject) {
     for (const Case& entry : kCases) {
         std::fprintf(stderr, "  tide7-bench %s", entry.name);
         for (const char* argument : entry.arguments) std::fprintf(stderr, " %s", argument);
-        std::fputc('\n', stderr);
+        std::fputs(entry.sized ? " [--size WxH] [--resize WxH]\n" : "\n", stderr);
     }
     return 2;
 }
@@ -41,8 +44,22 @@ int main(int argc, char** argv) {
     const Case* chosen = std::ranges::find(kCases, std::string_view(argv[1]), &Case::name);
     if (chosen == std::end(kCases)) return usage("unknown case ", argv[1]);
 
+    struct SizeOption {
+        std::string_view name;
+        tide7::Size* size;
+    };
+    const SizeOption sizes[] = {{"--size", &screenSize()}, {"--resize", &resizedScreen()}};
+    std::vector<const char*> words(argv + 2, argv + argc);
+    while (chosen->sized && words.size() >= 2) {
+        const auto option = std::ranges::find(sizes, std::string_view(words[words.size() - 2]), &SizeOption::name);
+        if (option == std::end(sizes)) break;
+        if (!tide7::readSize(words.back(), *option->size)) {
+            return usage("not a size from 100x100 to 8192x8192: ", words.back());
+        }
+        words.resize(words.size() - 2);
+    }
     std::vector<int> numbers;
-    for (const std::string_view word : std::span(argv + 2, argv + argc)) {
+    for (const std::string_view word : words) {
         int& number = numbers.emplace_back();
         const char* end = word.data() + word.size();
         if (std::from_chars(word.data(), end, number).ptr != end || number <= 0) {

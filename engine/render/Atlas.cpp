@@ -42,7 +42,7 @@ void Atlas::empty() {
 
 const Rect* Atlas::use(Texture* picture) {
     // What is drawn into can change behind its copy.
-    if (!picture || !picture->painter_ || !isSmall(picture->pixels_)) return nullptr;
+    if (!picture || !picture->painter_ || !isSmall(picture->stored_)) return nullptr;
     Texture::AtlasCopy& copy = picture->atlasCopy_;
     if (std::exchange(copy.lastFrame, frame_) != frame_) drawn_.emplace_back(picture);
     return copy.edition == edition_ ? &copy.texCoords : nullptr;
@@ -63,7 +63,7 @@ bool Atlas::admitDrawn() {
         if (!picture || !picture->gpu_ || picture->atlasCopy_.edition == edition_) continue;
         // In 16 bits such a picture has no alpha to copy.
         if (picture->opaque_ && picture->format_ != PixelFormat::Rgba8888) continue;
-        const PixelSize bordered{picture->pixels_.width + 2, picture->pixels_.height + 2};
+        const PixelSize bordered{picture->stored_.width + 2, picture->stored_.height + 2};
         Shelf* shelf = shelfFor(bordered);
         allFit &= shelf != nullptr;
         if (!shelf) continue;
@@ -98,7 +98,7 @@ void Atlas::copy(Texture& picture, int x, int y) {
     glBindFramebuffer(GL_FRAMEBUFFER, reader_ ? reader_.name() : reader_.generate());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.gpu_.name(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        const auto [width, height] = picture.pixels_;
+        const auto [width, height] = picture.stored_;
         glBindTexture(GL_TEXTURE_2D, page_->gpu_.name());
         for (const Span row : spans(height)) {
             for (const Span column : spans(width)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace tide7 {
 
 // Owns one object of the drawing context. It reads as empty once the renderer that it was made under is gone,
@@ -18,6 +20,10 @@ public:
     // Replaces the object by a new one and answers its name.
     unsigned generate();
     void reset();
+    void swap(GpuObject& other) noexcept {
+        std::swap(name_, other.name_);
+        std::swap(generation_, other.generation_);
+    }
 
     static void forgetAll() { ++liveGeneration_; }
 

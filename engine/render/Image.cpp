@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -53,6 +56,55 @@ Color straightened(Color color) {
     if (color.a == 0 || color.a == 255) return color;
     const auto restored = [&](int part) { return static_cast<std::uint8_t>(SDL_min(255, part * 255 / color.a)); };
     return {restored(color.r), restored(color.g), restored(color.b), color.a};
+}
+
+// The source pixels that a pixel of a shrunk side covers, with the share of each. Pixels cover a little more than
+// one source pixel and at most two, so that the shrunk picture ends where the source does.
+struct Taps {
+    int first = 0;
+    float weights[3] = {};
+    int count = 0;
+};
+
+std::vector<Taps> shrunkTaps(int length, int shrunk) {
+    const double span = static_cast<double>(length) / shrunk;
+    std::vector<Taps> taps(shrunk);
+    for (int i = 0; i < shrunk; ++i) {
+        const double from = i * span;
+        const double to = (i + 1) * span;
+        Taps& tap = taps[i];
+        tap.first = static_cast<int>(from);
+        for (int source = tap.first; source < to && source < length && tap.count < 3; ++source) {
+            const double covered = std::min<double>(to, source + 1) - std::max<double>(from, source);
+            tap.weights[tap.count++] = static_cast<float>(covered / span);
+        }
+    }
+    return taps;
+}
+
+int shrunkLength(int length, float share) {
+    // A share that lands on a whole number of pixels is not pushed over it by rounding.
+    constexpr float kSlack = 1e-3f;
+    return std::clamp(static_cast<int>(std::ceil(length * share - kSlack)), (length + 1) / 2, length);
+}
+
+// Both sides even: each pixel is the mean of a block of four.
+Image halvedEvenly(const Image& image) {
+    Image halved({image.width / 2, image.height / 2});
+    for (int y = 0; y < halved.height; ++y) {
+        const Color* upper = image.pixels.data() + static_cast<std::size_t>(2 * y) * image.width;
+        const Color* lower = upper + image.width;
+        Color* to = &halved.at(0, y);
+        for (int x = 0; x < halved.width; ++x) {
+            const Color a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+            const auto mean = [](int p, int q, int r, int s) {
+                return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+            };
+            to[x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                     mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return halved;
 }
 
 }  // namespace
@@ -112,6 +164,41 @@ bool Image::save(std::string_view path) const {
     if (encoded && files::write(fullPath, bytes)) return true;
     logError("cannot save the picture %s", fullPath.c_str());
     return false;
+}
+
+Image Image::shrunk(float share) const {
+    const PixelSize size{shrunkLength(width, share), shrunkLength(height, share)};
+    if (size == PixelSize{width, height}) return *this;
+    if (width % 2 == 0 && height % 2 == 0 && size == PixelSize{width / 2, height / 2}) return halvedEvenly(*this);
+    const std::vector<Taps> across = shrunkTaps(width, size.width);
+    const std::vector<Taps> down = shrunkTaps(height, size.height);
+    Image result({static_cast<int>(across.size()), static_cast<int>(down.size())});
+    std::vector<std::array<float, 4>> row(across.size());
+    for (int y = 0; y < result.height; ++y) {
+        std::ranges::fill(row, std::array<float, 4>{});
+        const Taps& vertical = down[y];
+        for (int v = 0; v < vertical.count; ++v) {
+            const Color* source = pixels.data() + static_cast<std::size_t>(vertical.first + v) * width;
+            for (int x = 0; x < result.width; ++x) {
+                const Taps& horizontal = across[x];
+                for (int h = 0; h < horizontal.count; ++h) {
+                    const Color pixel = source[horizontal.first + h];
+                    const float weight = vertical.weights[v] * horizontal.weights[h];
+                    row[x][0] += weight * pixel.r;
+                    row[x][1] += weight * pixel.g;
+                    row[x][2] += weight * pixel.b;
+                    row[x][3] += weight * pixel.a;
+                }
+            }
+        }
+        const auto rounded = [](float part) {
+            return static_cast<std::uint8_t>(std::clamp(part + 0.5f, 0.0f, 255.0f));
+        };
+        for (int x = 0; x < result.width; ++x) {
+            result.at(x, y) = {rounded(row[x][0]), rounded(row[x][1]), rounded(row[x][2]), rounded(row[x][3])};
+        }
+    }
+    return result;
 }
 
 }  // namespace tide7

@@ -38,6 +38,9 @@ struct Image {
     static std::optional<PixelSize> measure(std::string_view bytes);
     // As JPEG when the path ends in ".jpg" or ".jpeg", else as PNG. A failure is logged.
     bool save(std::string_view path) const;
+    // At `share` (from 0.5 to 1) of the width and the height, rounded up. Each pixel is the average of the area that
+    // it covers, so that the picture spans the same place: a share of its width or height is the same part of it.
+    Image shrunk(float share) const;
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -56,10 +56,10 @@ bool SpriteFrameCache::addSheet(std::string_view plistPath, Decode when) {
             return false;
         }
         const std::string folder(plistPath.substr(0, plistPath.rfind('/') + 1));
-        Texture* texture = TextureCache::instance()->load(folder + (*plist)["texture"].text, when);
+        const float detail = (*plist)["detail"].number(100) / 100;
+        Texture* texture = TextureCache::instance()->load(folder + (*plist)["texture"].text, when, detail);
         if (!texture) return false;
 
-        const float detail = (*plist)["detail"].number(100) / 100;
         sheet = sheets_.try_emplace(std::string(plistPath)).first;
         for (const Plist& entry : (*plist)["frames"].items) {
             const Rect part(entry["x"].number(), entry["y"].number(), entry["width"].number(),

@@ -9,15 +9,6 @@ namespace {
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
 
-bool readSize(std::string_view text, Size& size) {
-    const std::size_t cross = text.find('x');
-    if (cross == text.npos) return false;
-    const int width = parseNumber<int>(text.substr(0, cross)).value_or(0);
-    const int height = parseNumber<int>(text.substr(cross + 1)).value_or(0);
-    size = {width, height};
-    return std::min(width, height) >= kShortestSide && std::max(width, height) <= kLongestSide;
-}
-
 CommandLine::Take into(std::string& target) {
     return [&target](const std::string& value) { return !(target = value).empty(); };
 }
@@ -30,6 +21,15 @@ CommandLine::TakePair into(std::map<std::string, std::string>& table) {
 }
 
 }  // namespace
+
+bool readSize(std::string_view text, Size& size) {
+    const std::size_t cross = text.find('x');
+    if (cross == text.npos) return false;
+    const int width = parseNumber<int>(text.substr(0, cross)).value_or(0);
+    const int height = parseNumber<int>(text.substr(cross + 1)).value_or(0);
+    size = {width, height};
+    return std::min(width, height) >= kShortestSide && std::max(width, height) <= kLongestSide;
+}
 
 void LaunchOptions::declare(CommandLine& commandLine) {
     commandLine.option("--save-dir", "DIR", "The folder of the saved game", into(saveDir));

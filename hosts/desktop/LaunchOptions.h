@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 #include "hosts/desktop/HostAnswers.h"
@@ -19,5 +20,8 @@ struct LaunchOptions {
     // Parsing the command line then fills this object.
     void declare(CommandLine& commandLine);
 };
+
+// "WxH", each side from 100 to 8192.
+bool readSize(std::string_view text, Size& size);
 
 }  // namespace tide7

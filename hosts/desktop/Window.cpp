@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
 #include "hosts/desktop/HostedGame.h"
@@ -197,7 +198,9 @@ void Window::fitViewport() {
     if (surface_ != Size(pixels.width, pixels.height))
         logInfo("The window draws %d x %d pixels.", pixels.width, pixels.height);
     surface_ = {pixels.width, pixels.height};
-    renderer_->setViewport(Viewport::letterbox(pixels, logical_));
+    const Viewport shown = Viewport::letterbox(pixels, logical_);
+    renderer_->setViewport(shown);
+    TextureCache::instance()->fitDrawable({shown.width, shown.height});
 }
 
 }  // namespace tide7

@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
 #include "hosts/jni/JavaBridge.h"
@@ -32,6 +33,7 @@ class Surface {
 public:
     Surface(int width, int height) : height_(height) {
         Director::instance()->setWindowSize({width, height});
+        TextureCache::instance()->fitDrawable({width, height});
         connectRenderer();
         audio::open();
         Keyboard::instance()->setVisibilityHook(
@@ -111,7 +113,13 @@ TIDE7_RENDERER(jboolean, nativeSetDevice)
 }
 
 TIDE7_RENDERER(void, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
-    if (!g_surface && width > 0 && height > 0) g_surface = new Surface(width, height);
+    if (width <= 0 || height <= 0) return;
+    // The game keeps its layout; only the pictures follow the surface.
+    if (g_surface) {
+        TextureCache::instance()->fitDrawable({width, height});
+    } else {
+        g_surface = new Surface(width, height);
+    }
 }
 
 TIDE7_RENDERER(void, nativeContextRecreated)(JNIEnv*, jclass) {

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/net/Http.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
 #include "hosts/desktop/CommandLine.h"
@@ -34,8 +35,11 @@ int stepsIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Director::kStep));
 }
 
+// Drawn at the detail that a screen of this size shows.
 std::unique_ptr<OffscreenContext> contextOf(Size size) {
-    return OffscreenContext::create({static_cast<int>(size.width), static_cast<int>(size.height)});
+    const PixelSize pixels{static_cast<int>(size.width), static_cast<int>(size.height)};
+    TextureCache::instance()->fitDrawable(pixels);
+    return OffscreenContext::create(pixels);
 }
 
 std::string joined(const std::string& head, const std::string& tail) {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <regex>
+
 namespace tide7::assets {
 namespace {
 
@@ -106,17 +108,31 @@ TEST_F(BuilderTest, ALongLineKeepsItsLastWords) {
 
 TEST_F(BuilderTest, SheetsGatherTrimmedFramesFromSeveralFolders) {
     source("a/manifest.txt", "sheet /all\nf%02d.png 1..2 #box inset=2 once move:face=1,0\nend");
-    source("b/manifest.txt", "sheet /all\ng.png #box\nend");
+    source("b/manifest.txt", "sheet /all\ng.png #box\nend\nsheet /odd\nh.png #box inset=1.5\nend");
     build();
     ASSERT_THAT(errors, IsEmpty());
-    std::string plist = output("all.plist");
-    for (const char* tag : {"<key>", "</key>", "<integer>", "<dict>"}) plist = replaceAll(plist, tag, "");
-    EXPECT_THAT(replaceAll(plist, "</integer>", " "),
+    const auto entries = [this](const std::string& name) {
+        std::string plist = output(name);
+        for (const char* tag : {"<key>", "</key>", "<integer>", "<dict>"}) plist = replaceAll(plist, tag, "");
+        return replaceAll(plist, "</integer>", " ");
+    };
+    EXPECT_THAT(entries("all.plist"),
                 AllOf(HasSubstr("g.pngx2 y2 width20 height20 offsetX0"),
                       HasSubstr("f01.pngx24 y2 width12 height12 offsetX4 offsetY4 sourceWidth20"),
                       HasSubstr("f02.pngx38 y2 width12 height12 offsetX6 offsetY4 sourceWidth20")));
     EXPECT_EQ(colourAt("all.png", 24, 2), "#ff0000ff");
     EXPECT_EQ(colourAt("all.png", 23, 2), "#00000000");
+
+    // Margins of odd pixels are trimmed to even ones, and every frame starts on an even pixel, so that the sheet
+    // halves into whole points.
+    const std::string oddPlist = entries("odd.plist");
+    std::smatch odd;
+    ASSERT_TRUE(
+        std::regex_search(oddPlist, odd, std::regex("h.pngx(\\d+) y(\\d+) width16 height16 offsetX2 offsetY2 ")));
+    EXPECT_EQ(std::stoi(odd[1]) % 2, 0);
+    EXPECT_EQ(std::stoi(odd[2]) % 2, 0);
+    EXPECT_EQ(colourAt("odd.png", std::stoi(odd[1]) + 1, std::stoi(odd[2]) + 1), "#ff0000ff");
+    EXPECT_EQ(colourAt("odd.png", std::stoi(odd[1]), std::stoi(odd[2])), "#00000000");
 }
 
 TEST_F(BuilderTest, ASheetOfLessDetailShrinksItsPictureButNotItsMeasures) {
