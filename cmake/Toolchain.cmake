@@ -19,7 +19,11 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+  # A cross compiler asks for its linker by the other processor's name, so it is given mold's folder of plain names.
+  cmake_path(GET MOLD PARENT_PATH programs)
+  add_link_options(-B${programs}/../libexec/mold)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 

@@ -36,6 +36,8 @@ public:
     unsigned getGridWidth() const { return gridWidth; }
     unsigned getGridHeight() const { return gridHeight; }
     float heightAt(unsigned row, unsigned column) const { return curHeights[cellIndex(row, column)]; }
+    // The processor has NEON, and `runSimulation` takes the vector step.
+    bool usesNeon() const { return useNeon; }
 
 private:
     void coverScreen(unsigned textureWidth, unsigned textureHeight);

@@ -145,6 +145,7 @@ TEST_F(SeaAssets, EveryParticleFileEmits) {
 
 // The mixer logs a sound that it cannot decode.
 TEST_F(SeaAssets, EverySoundDecodes) {
+    if (!TIDE7_SOUND) GTEST_SKIP() << "There is no mixer to decode the sounds.";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(audio::open());
     std::set<std::string> played;

@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "objects/BubblePropBase.h"
 #include "objects/Coin.h"
 #include "objects/CoinManager.h"
 #include "objects/ParticleFactory.h"
 #include "objects/Ripple.h"
+#include "objects/RippleModel.h"
+#include "objects/RippleSprite.h"
 #include "objects/particleCache.h"
 #include "tests/Classes/objects/ShootingRange.h"
 
@@ -54,6 +58,51 @@ TEST_F(EffectsTest, SplashesAndPooledParticlesComeBack) {
     EXPECT_EQ(particleCache::instance()->getParticle(ptGroupType_Struggle), foam);
     EXPECT_TRUE(foam->isEmitting());
     EXPECT_NE(particleCache::instance()->getParticle(ptGroupType_Struggle), foam);
+}
+
+// Every 64-bit ARM processor has NEON, and the nets' ripples take its step, which bends the picture as the scalar step
+// does with the two displacements exchanged.
+TEST_F(EffectsTest, TheBattleWaterTakesTheProcessorsOwnStep) {
+#ifdef __aarch64__
+    constexpr bool kNeon = true;
+#else
+    constexpr bool kNeon = false;
+#endif
+    static constexpr float kLargestOffset = 0.3f;
+    open();
+    const RippleModel* water = findNode<RippleSprite>()->getModel();
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->usesNeon(), kNeon);
+    const auto coordinates = [water] {
+        return std::vector(water->getTexCoords().begin(), water->getTexCoords().end());
+    };
+    const std::vector<float> calm = coordinates();
+    const int rows = static_cast<int>(water->getGridHeight());
+    const int columns = static_cast<int>(water->getGridWidth());
+    ASSERT_EQ(water->heightAt(rows / 2, columns / 2), 0);
+
+    // A net that opens dents the water.
+    target(1, {300, 300});
+    fireAt({300, 300});
+    driver->wait(1);
+    const std::vector<float> bent = coordinates();
+    const auto height = [&](int row, int column) {
+        const bool inside = row >= 0 && column >= 0 && row < rows && column < columns;
+        return inside ? water->heightAt(static_cast<unsigned>(row), static_cast<unsigned>(column)) : 0;
+    };
+    const auto offset = [](float slope) { return std::clamp(slope / 2048, -kLargestOffset, kLargestOffset); };
+    int moved = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float across = offset(height(row, column - 1) - height(row, column + 1));
+            const float down = offset(height(row + 1, column) - height(row - 1, column));
+            const std::size_t s = 2 * static_cast<std::size_t>(row * columns + column);
+            ASSERT_NEAR(bent[s] - calm[s], kNeon ? down : across, 1e-6) << row << ", " << column;
+            ASSERT_NEAR(bent[s + 1] - calm[s + 1], kNeon ? across : down, 1e-6) << row << ", " << column;
+            moved += bent[s] != calm[s];
+        }
+    }
+    EXPECT_GT(moved, 20);
 }
 
 TEST_F(EffectsTest, EveryEffectAndPropIconHasItsFiles) {

@@ -57,5 +57,53 @@ TEST(RippleModel, ARippleBendsThePictureSpreadsAndDiesOut) {
     EXPECT_EQ(texCoords(water), calm);
 }
 
+// The vector step, which runs where the processor has NEON, does four columns at a time and the rest one by one. On
+// the grids of the battle, of the menu and of a wider window it moves the water as the scalar step does, and bends the
+// picture with the two displacements exchanged.
+TEST(RippleModel, TheVectorStepMovesTheWaterAsTheScalarStep) {
+    struct Grid {
+        unsigned width;
+        float cell;
+        unsigned radius;
+        float damping;
+        float largestOffset;
+    };
+    for (const Grid grid :
+         {Grid{960, 12, 2, 0.75f, 0.3f}, Grid{960, 6.5f, 5, 0.96875f, 0.5f}, Grid{1136, 13, 2, 0.75f, 0.3f}}) {
+        RippleModel* scalar = make<RippleModel>();
+        RippleModel* vector = make<RippleModel>();
+        for (RippleModel* water : {scalar, vector}) {
+            ASSERT_TRUE(water->initWithScreenWidth(grid.width, 640, grid.cell, grid.radius, 960, 640, grid.damping,
+                                                   grid.largestOffset));
+        }
+        const std::vector<float> calm = texCoords(scalar);
+        const unsigned columns = scalar->getGridWidth();
+        const auto where = [&](int step, std::size_t i) {
+            return testing::Message() << columns << " columns, step " << step << ", cell " << i / 2;
+        };
+        for (int step = 0; step < 120; ++step) {
+            if (step % 40 == 0) {
+                for (RippleModel* water : {scalar, vector}) {
+                    water->initiateRippleAtLocation({grid.width - 7.0f * step, 100.0f + step});
+                    water->initiateRippleAtLocation({5, 630});
+                }
+            }
+            scalar->runSimulation_normal();
+            vector->runSimulation_neon();
+            for (unsigned row = 0; row < scalar->getGridHeight(); ++row) {
+                for (unsigned column = 0; column < columns; ++column) {
+                    ASSERT_NEAR(vector->heightAt(row, column), scalar->heightAt(row, column), 1e-3)
+                        << where(step, 2 * (row * columns + column));
+                }
+            }
+            const std::vector<float> plain = texCoords(scalar);
+            const std::vector<float> exchanged = texCoords(vector);
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                ASSERT_NEAR(exchanged[i ^ 1] - calm[i ^ 1], plain[i] - calm[i], 1e-5) << where(step, i);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tide7

@@ -31,7 +31,8 @@ protected:
 TEST_P(AudioTest, BehavesAlikeWithAndWithoutADeviceAndIsSilentAfterTheEnd) {
     writeSound();
     setenv("SDL_AUDIODRIVER", GetParam(), 1);
-    EXPECT_EQ(audio::open(), GetParam() == "dummy"s);
+    // A build without a sound library behaves as one without a device.
+    EXPECT_EQ(audio::open(), TIDE7_SOUND && GetParam() == "dummy"s);
     audio::setListener([this](const std::string& sound) { heard.push_back(sound); });
     setMissingListener([this](const std::string& what) { heard.push_back(what); });
 
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Values("dummy", "none"),
                          [](const auto& test) { return std::string(test.param); });
 
 TEST_F(AudioTest, ADamagedEffectIsNamedOnce) {
+    if (!TIDE7_SOUND) GTEST_SKIP() << "There is no mixer to read the effect.";
     files::write(path, "not a sound");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(audio::open());
