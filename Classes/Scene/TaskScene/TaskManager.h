@@ -41,7 +41,7 @@ public:
     // What the HUD shows of the task when a battle starts.
     void openInBattle(TopLayer& battleHud);
     // Whether paying for another task would get the player anything.
-    bool canReset() const { return resetPrice(curTask.status) == ResetPrice::Diamond; }
+    bool canReset() const { return resetDraws(curTask.status); }
 
     // What the player does towards a task.
     void catchFish(int fishKind);
