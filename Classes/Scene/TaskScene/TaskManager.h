@@ -40,8 +40,8 @@ public:
     void leaveTask(TaskStatus status);
     // What the HUD shows of the task when a battle starts.
     void openInBattle(TopLayer& battleHud);
-    // Whether paying for another task would get the player anything.
-    bool canReset() const { return resetPrice(curTask.status) == ResetPrice::Diamond; }
+    // Whether Reset takes its diamond and draws a new task now.
+    bool canReset() const { return resetDraws(curTask.status); }
 
     // What the player does towards a task.
     void catchFish(int fishKind);

@@ -69,14 +69,8 @@ std::string tipState(TaskStatus status, AwardType award, bool tasksScreen) {
     }
 }
 
-// The task may have ended, or the next one been offered, while the dialog was open.
-ResetPrice resetPrice(TaskStatus status) {
-    switch (status) {
-        case TaskStatus_Doing:
-        case TaskStatus_Waiting: return ResetPrice::Diamond;
-        case TaskStatus_New: return ResetPrice::Free;
-        default: return ResetPrice::None;
-    }
+bool resetDraws(TaskStatus status) {
+    return status != TaskStatus_Complete && status != TaskStatus_None;
 }
 
 int doubleAwardDiamonds(int awardType, int count) {

@@ -70,9 +70,9 @@ AtBattleStart atBattleStart(TaskStatus status);
 // a waiting task has nothing to show.
 std::string tipState(TaskStatus status, AwardType award, bool tasksScreen);
 
-// What the reset button does in a status. A new offer is taken free.
-enum class ResetPrice { None, Free, Diamond };
-ResetPrice resetPrice(TaskStatus status);
+// Whether the reset button draws a new task for its diamond. A complete task keeps its award, also when it was
+// completed behind the dialog.
+bool resetDraws(TaskStatus status);
 
 // Diamonds for taking the award twice over.
 int doubleAwardDiamonds(int awardType, int count);

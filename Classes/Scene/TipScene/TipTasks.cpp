@@ -81,12 +81,11 @@ void TipLayer::taskDoubleGetAwardFunc(Node* owner, MenuItem* button) {
 void TipLayer::taskResetFunc(Node* owner, MenuItem* /*button*/) {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     TaskManager* tasks = TaskManager::instance();
-    const ResetPrice price = resetPrice(tasks->curTask.status);
-    if (price == ResetPrice::Diamond) {
+    if (tasks->canReset()) {
         if (!canAfford(kResetDiamonds, global().topLayer)) return;
         TopLayer::addDiamondOnce(-kResetDiamonds);
+        tasks->leaveTask(TaskStatus_New);
     }
-    if (price != ResetPrice::None) tasks->leaveTask(TaskStatus_New);
     owner->removeFromParent();
 }
 

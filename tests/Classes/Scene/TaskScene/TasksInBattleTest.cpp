@@ -47,6 +47,8 @@ TEST_F(TasksInBattle, FollowTheirLifeCycle) {
          "wait 1\ntap taskingShowAwardCallBack\nwait 0.5\ntap taskResetFunc\nwait 1.5", TaskStatus_Doing, 1},
         {"a wait is cut short for a diamond", -1, TaskStatus_Waiting, 0, 300,
          "wait 1\ntap totalTaskBtnCallBack\nwait 0.5\ntap taskResetFunc\nwait 1.5", TaskStatus_Doing, 1},
+        {"an offer is taken at once for a diamond", -1, TaskStatus_New, 0, 0,
+         "wait 10\ntap totalTaskBtnCallBack\nwait 0.5\ntap taskResetFunc\nwait 1.5", TaskStatus_Doing, 1},
     };
     enterAsVeteran();
     for (const auto& c : cases) {
@@ -92,6 +94,17 @@ TEST_F(TasksInBattle, ResetSparesATaskThatWasCompletedBehindTheDialog) {
     EXPECT_EQ(global().tasksDone, 1);
     ASSERT_TRUE(play("tap taskingShowAwardCallBack\nwait 0.5\ntap taskGetAwardFunc"));
     EXPECT_EQ(player().goldCount, kCoins + 5000);
+}
+
+TEST_F(TasksInBattle, ResetStillDrawsATaskForATaskThatFailedBehindTheDialog) {
+    enterAsVeteran("--row 0=2 --row 2=1 --row 4=100");
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nwait 0.5"));
+    task().timeLeft = 0;
+    ASSERT_TRUE(play("wait 0.1"));
+    ASSERT_EQ(task().status, TaskStatus_Failed);
+    ASSERT_TRUE(play("tap taskResetFunc\nwait 1.5"));
+    EXPECT_EQ(player().diamondCount, 24);
+    EXPECT_EQ(std::tuple(task().status, task().progress), std::tuple(TaskStatus_Doing, 0));
 }
 
 TEST_F(TasksInBattle, AFailedTaskGivesWayToTheDailyTasks) {
