@@ -151,7 +151,8 @@ bool Interface::storeHeldPayments() {
 void Interface::recallHeldPayments() {
     const std::string held = readAside().value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
     for (const JsonText& order : getJsonRoot(held).items()) {
-        heldCalls_.emplace_back("payCallBack", order.asString());
+        // A payment service may report a long receipt with the purchase.
+        heldCalls_.emplace_back("payCallBack", order.wholeString());
     }
 }
 

@@ -177,6 +177,20 @@ TEST_F(HeldPayments, OutliveTheProcessOnAFullDisk) {
     expectCreditedOnce();
 }
 
+TEST_F(HostCalls, APaymentHeldAcrossAKillKeepsItsWholeArgument) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    // A payment service may report a long receipt with the purchase.
+    const std::string order = Interface::createInterfaceJson({{"payID", "5"}, {"payType", std::string(3000, 'r')}});
+    const auto payAndDie = [&order] {
+        call("payCallBack", order);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payAndDie(), testing::KilledBySignal(SIGKILL), "");
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+}
+
 TEST_F(HostCalls, APurchaseHeldInLoadingWaitsForAStoreThatCanKeepIt) {
     DBTools::saveToDB(DB_ID_DIAMONDS, 100);
     pay(BuyType_DiamondPack1);
