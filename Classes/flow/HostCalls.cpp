@@ -102,12 +102,11 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
         Director::instance()->end();
     } else if (!loadingEnded_ && isOneOf(name, {"payCallBack", "submitPay", "upLoginStatus", "sendGoodsInfo"})) {
         hold(name, argument);
-    } else if (name == "payCallBack" && (!heldCalls_.empty() || !DBTools::canCommit())) {
-        // Goods that cannot be stored are not credited: the player would lose them with the process.
-        hold(name, argument);
-        waitForTheStore();
     } else if (name == "payCallBack") {
-        payCallBack(argument);
+        // Into the store before it is credited, after any held before it. The store may refuse the goods even so,
+        // for a disk can fill between two commits; the payment is then credited once, at the next launch.
+        hold(name, argument);
+        serveHeldCalls();
     } else if (name == "submitPay") {
         submitPay(argument);
     } else if (name == "upLoginStatus") {
@@ -182,8 +181,14 @@ void Interface::serveHeldCalls() {
     waitingForStore_ = false;
     Scheduler::instance()->unschedule(&storeRetry(), &StoreRetry::tryAgain);
     DBTools::writeWhole([this] {
-        for (const auto& [name, argument] : std::exchange(heldCalls_, {})) callbackPlatformFunction(name, argument);
-        // Any that the store refused again.
+        for (const auto& [name, argument] : std::exchange(heldCalls_, {})) {
+            if (name == "payCallBack") {
+                payCallBack(argument);
+            } else {
+                callbackPlatformFunction(name, argument);
+            }
+        }
+        // Gone from the store with the same commit that keeps their goods.
         keepHeldPayments();
     });
 }

@@ -1,4 +1,6 @@
 #include <csignal>
+#include <functional>
+#include <memory>
 
 #include "Scene/GameScene/SmallGame.h"
 #include "Scene/ShopScene/ShopManager.h"
@@ -173,6 +175,48 @@ TEST_F(HeldPayments, OutliveTheProcessOnAFullDisk) {
     DBTools::purge();
     disk.fill();
     payAndDie();
+    disk.makeRoom();
+    expectCreditedOnce();
+}
+
+// The store stops taking commits in the middle of play. No purchase starts, and one that arrives anyway is kept.
+class StoreLostInPlay : public HostCalls {
+protected:
+    void payAndDie(const std::function<void()>& loseTheStore) const {
+        constexpr int kStartedAPurchase = 3;
+        DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+        DBTools::purge();
+        const auto pay = [&] {
+            load();
+            loseTheStore();
+            if (Interface::startPay(toString(BuyType_DiamondPack1))) std::_Exit(kStartedAPurchase);
+            HostCalls::pay(BuyType_DiamondPack1);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(pay(), testing::KilledBySignal(SIGKILL), "");
+    }
+    void expectCreditedOnce() {
+        load();
+        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+        DBTools::purge();
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_HELD_PAYMENTS), "");
+    }
+
+    std::unique_ptr<StoreTrouble> trouble;
+};
+
+TEST_F(StoreLostInPlay, ToAnotherProgram) {
+    payAndDie([this] {
+        trouble = std::make_unique<StoreTrouble>(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+    });
+    expectCreditedOnce();
+}
+
+TEST_F(StoreLostInPlay, ToAFullDisk) {
+    const SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+    payAndDie([&disk] { disk.fill(); });
     disk.makeRoom();
     expectCreditedOnce();
 }
