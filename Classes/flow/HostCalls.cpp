@@ -39,9 +39,11 @@ StoreRetry& storeRetry() {
     return *retry;
 }
 
-// Payments held while the store refuses them are kept beside it: the complete list, newer than the store's
-// while it is there. A full disk has no room for a new file, so the list is written over room that was taken
-// beforehand, and ends at the first zero byte.
+// Payments held while the store refuses them are kept beside it: the complete list of those whose goods the store
+// lacks, newer than the store's while it is there. It names the count of payments that the store had credited when
+// it was written, and counts only while the store still says so: once the store has taken its goods, or when an old
+// copy is put back, it is spent. A full disk has no room for a new file, so the list is written over room that was
+// taken beforehand, and ends at the first zero byte.
 constexpr std::size_t kRoomForHeldPayments = 16384;
 
 std::string asidePath() {
@@ -74,10 +76,13 @@ bool putAside(const std::string& payments) {
     return files::write(path, payments + '\0');
 }
 
-std::optional<std::string> readAside() {
+JsonText readAside() {
     const std::optional<std::string> text = files::read(asidePath());
-    if (!text) return std::nullopt;
-    return text->substr(0, text->find('\0'));
+    return text ? JsonText::parse(text->substr(0, text->find('\0'))) : JsonText();
+}
+
+std::int64_t paymentsInStore() {
+    return toInt64(DBTools::readFromDB(DB_ID_PAYMENTS_CREDITED, "0"));
 }
 
 }  // namespace
@@ -118,7 +123,7 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
 }
 
 void Interface::hold(const std::string& name, const std::string& argument) {
-    if (heldCalls_.empty()) recallHeldPayments();
+    if (!loadingEnded_ && heldCalls_.empty()) recallHeldPayments();
     heldCalls_.emplace_back(name, argument);
     // The host takes a reported purchase for delivered, and the process may end before it is credited.
     if (name == "payCallBack") storeHeldPayments();
@@ -139,17 +144,30 @@ void Interface::keepHeldPayments() const {
 bool Interface::storeHeldPayments() {
     DBTools::writeWhole([this] { keepHeldPayments(); });
     if (DBTools::canCommit()) {
-        std::remove(asidePath().c_str());
+        storeHasEverything();
         return heldKept_ = true;
     }
-    heldKept_ = putAside(heldPayments());
+    std::vector<JsonText> payments(creditedUnstored_.begin(), creditedUnstored_.end());
+    for (const JsonText& order : getJsonRoot(heldPayments()).items()) payments.push_back(order);
+    heldKept_ =
+        putAside(JsonText::object({{"after", paymentsInStore_}, {"payments", JsonText::array(payments)}}).compact());
     if (!heldKept_) logError("held payments cannot be kept beside the store either");
     return false;
 }
 
+void Interface::storeHasEverything() {
+    paymentsInStore_ = paymentsCredited_;
+    creditedUnstored_.clear();
+    std::remove(asidePath().c_str());
+}
+
+// Before anything is credited in the run: from then on the run knows better.
 void Interface::recallHeldPayments() {
-    const std::string held = readAside().value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
-    for (const JsonText& order : getJsonRoot(held).items()) {
+    paymentsInStore_ = paymentsCredited_ = paymentsInStore();
+    const JsonText aside = readAside();
+    const bool current = aside.has("after") && aside["after"].asInt64() == paymentsInStore_;
+    const JsonText held = current ? aside["payments"] : getJsonRoot(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
+    for (const JsonText& order : held.items()) {
         // A payment service may report a long receipt with the purchase.
         heldCalls_.emplace_back("payCallBack", order.wholeString());
     }
@@ -180,17 +198,26 @@ void Interface::serveHeldCalls() {
     takeRoomForHeldPayments();
     waitingForStore_ = false;
     Scheduler::instance()->unschedule(&storeRetry(), &StoreRetry::tryAgain);
-    DBTools::writeWhole([this] {
+    std::vector<std::string> credited;
+    DBTools::writeWhole([this, &credited] {
         for (const auto& [name, argument] : std::exchange(heldCalls_, {})) {
-            if (name == "payCallBack") {
-                payCallBack(argument);
-            } else {
+            if (name != "payCallBack") {
                 callbackPlatformFunction(name, argument);
+                continue;
             }
+            payCallBack(argument);
+            credited.push_back(argument);
         }
         // Gone from the store with the same commit that keeps their goods.
         keepHeldPayments();
+        paymentsCredited_ += std::ssize(credited);
+        DBTools::saveToDB(DB_ID_PAYMENTS_CREDITED, paymentsCredited_);
     });
+    if (DBTools::canCommit()) return storeHasEverything();
+    // The disk filled between the two commits. The store still holds these as held, for the next launch; but a list
+    // put beside it must name them too, until the store has their goods.
+    creditedUnstored_.insert(creditedUnstored_.end(), credited.begin(), credited.end());
+    DBTools::whenWritable([this] { storeHasEverything(); });
 }
 
 void Interface::upLoginStatus(const std::string& status) {

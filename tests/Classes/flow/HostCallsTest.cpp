@@ -1,6 +1,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Scene/GameScene/SmallGame.h"
 #include "Scene/ShopScene/ShopManager.h"
@@ -163,6 +164,21 @@ TEST_P(HeldPayments, OutliveTheProcessBesideTheStore) {
     expectCreditedOnce();
 }
 
+// A player who keeps a copy of them and puts it back after they were credited.
+TEST_F(HeldPayments, AreSpentOnceTheStoreHasTheirGoods) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    StoreTrouble trouble(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+    payAndDie();
+    trouble.end();
+    const std::optional<std::string> copy = files::read(folder + "held-payments");
+    ASSERT_TRUE(copy);
+    expectCreditedOnce();
+    files::write(folder + "held-payments", *copy);
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+}
+
 INSTANTIATE_TEST_SUITE_P(HostCalls, HeldPayments, testing::Values(Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
                          [](const auto& trouble) { return PrintToString(trouble.param); });
 
@@ -219,6 +235,27 @@ TEST_F(StoreLostInPlay, ToAFullDisk) {
     payAndDie([&disk] { disk.fill(); });
     disk.makeRoom();
     expectCreditedOnce();
+}
+
+// The store takes the payment, then refuses its goods, which are credited in play; the next payment is put aside.
+TEST_F(StoreLostInPlay, BetweenAPaymentAndItsGoods) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    const auto payTwiceAndDie = [this] {
+        load();
+        // Crediting asks the host whether there is a network.
+        Interface::setHost([this](const std::string& name, const std::string&) -> std::optional<std::string> {
+            if (name == "getSwitchValue" && !trouble)
+                trouble = std::make_unique<StoreTrouble>(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+            return std::nullopt;
+        });
+        pay(BuyType_DiamondPack1);
+        pay(BuyType_DiamondPack2);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payTwiceAndDie(), testing::KilledBySignal(SIGKILL), "");
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2));
 }
 
 TEST_F(HostCalls, APaymentHeldAcrossAKillKeepsItsWholeArgument) {
