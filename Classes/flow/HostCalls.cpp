@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 #include "Interface.h"
@@ -76,9 +75,17 @@ bool putAside(const std::string& payments) {
     return files::write(path, payments + '\0');
 }
 
+// Far more than the room, which holds hundreds. Beyond, the file is damage, and reads as no list.
+constexpr std::size_t kLongestAside = 1 << 20;
+
 JsonText readAside() {
-    const std::optional<std::string> text = files::read(asidePath());
-    return text ? JsonText::parse(text->substr(0, text->find('\0'))) : JsonText();
+    const int file = open(asidePath().c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    std::string text(kLongestAside, '\0');
+    const ssize_t size = pread(file, text.data(), text.size(), 0);
+    close(file);
+    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    return JsonText::parse(text.substr(0, text.find('\0')));
 }
 
 std::int64_t paymentsInStore() {

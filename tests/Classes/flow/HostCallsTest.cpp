@@ -179,6 +179,21 @@ TEST_F(HeldPayments, AreSpentOnceTheStoreHasTheirGoods) {
     EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
 }
 
+// Whatever lies beside the store under that name: the store's own list is credited, once.
+TEST_F(HeldPayments, BesideTheStoreMayBeDamage) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    const auto payAndDie = [] {
+        HostCalls::pay(BuyType_DiamondPack1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::string aside = folder + "held-payments";
+    files::write(aside, R"(["{\"payID\": \"8\"}"])");
+    std::filesystem::resize_file(aside, std::uintmax_t{256} << 30);
+    expectCreditedOnce();
+}
+
 INSTANTIATE_TEST_SUITE_P(HostCalls, HeldPayments, testing::Values(Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
                          [](const auto& trouble) { return PrintToString(trouble.param); });
 
