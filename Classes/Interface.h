@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -67,6 +68,8 @@ private:
     void keepHeldPayments() const;
     // True when the store has them, else they are put beside it.
     bool storeHeldPayments();
+    // After a commit that took all there was to take.
+    void storeHasEverything();
     void serveHeldCalls();
     void waitForTheStore();
     void submitPay(const std::string& payId);
@@ -77,6 +80,11 @@ private:
     bool waitingForStore_ = false;
     // Whether the held payments outlive the process.
     bool heldKept_ = true;
+    // Payments credited so far on this save, and of those the ones that the store is known to hold.
+    std::int64_t paymentsCredited_ = 0;
+    std::int64_t paymentsInStore_ = 0;
+    // Credited in play, though the store refused their goods.
+    std::vector<std::string> creditedUnstored_;
 };
 
 }  // namespace tide7

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 #include "Interface.h"
@@ -39,9 +38,11 @@ StoreRetry& storeRetry() {
     return *retry;
 }
 
-// Payments held while the store refuses them are kept beside it: the complete list, newer than the store's
-// while it is there. A full disk has no room for a new file, so the list is written over room that was taken
-// beforehand, and ends at the first zero byte.
+// Payments held while the store refuses them are kept beside it: the complete list of those whose goods the store
+// lacks, newer than the store's while it is there. It names the count of payments that the store had credited when
+// it was written, and counts only while the store still says so: once the store has taken its goods, or when an old
+// copy is put back, it is spent. A full disk has no room for a new file, so the list is written over room that was
+// taken beforehand, and ends at the first zero byte.
 constexpr std::size_t kRoomForHeldPayments = 16384;
 
 std::string asidePath() {
@@ -74,10 +75,21 @@ bool putAside(const std::string& payments) {
     return files::write(path, payments + '\0');
 }
 
-std::optional<std::string> readAside() {
-    const std::optional<std::string> text = files::read(asidePath());
-    if (!text) return std::nullopt;
-    return text->substr(0, text->find('\0'));
+// Far more than the room, which holds hundreds. Beyond, the file is damage, and reads as no list.
+constexpr std::size_t kLongestAside = 1 << 20;
+
+JsonText readAside() {
+    const int file = open(asidePath().c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    std::string text(kLongestAside, '\0');
+    const ssize_t size = pread(file, text.data(), text.size(), 0);
+    close(file);
+    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    return JsonText::parse(text.substr(0, text.find('\0')));
+}
+
+std::int64_t paymentsInStore() {
+    return toInt64(DBTools::readFromDB(DB_ID_PAYMENTS_CREDITED, "0"));
 }
 
 }  // namespace
@@ -102,12 +114,11 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
         Director::instance()->end();
     } else if (!loadingEnded_ && isOneOf(name, {"payCallBack", "submitPay", "upLoginStatus", "sendGoodsInfo"})) {
         hold(name, argument);
-    } else if (name == "payCallBack" && (!heldCalls_.empty() || !DBTools::canCommit())) {
-        // Goods that cannot be stored are not credited: the player would lose them with the process.
-        hold(name, argument);
-        waitForTheStore();
     } else if (name == "payCallBack") {
-        payCallBack(argument);
+        // Into the store before it is credited, after any held before it. The store may refuse the goods even so,
+        // for a disk can fill between two commits; the payment is then credited once, at the next launch.
+        hold(name, argument);
+        serveHeldCalls();
     } else if (name == "submitPay") {
         submitPay(argument);
     } else if (name == "upLoginStatus") {
@@ -119,7 +130,7 @@ std::string Interface::callbackPlatformFunction(const std::string& name, const s
 }
 
 void Interface::hold(const std::string& name, const std::string& argument) {
-    if (heldCalls_.empty()) recallHeldPayments();
+    if (!loadingEnded_ && heldCalls_.empty()) recallHeldPayments();
     heldCalls_.emplace_back(name, argument);
     // The host takes a reported purchase for delivered, and the process may end before it is credited.
     if (name == "payCallBack") storeHeldPayments();
@@ -140,18 +151,32 @@ void Interface::keepHeldPayments() const {
 bool Interface::storeHeldPayments() {
     DBTools::writeWhole([this] { keepHeldPayments(); });
     if (DBTools::canCommit()) {
-        std::remove(asidePath().c_str());
+        storeHasEverything();
         return heldKept_ = true;
     }
-    heldKept_ = putAside(heldPayments());
+    std::vector<JsonText> payments(creditedUnstored_.begin(), creditedUnstored_.end());
+    for (const JsonText& order : getJsonRoot(heldPayments()).items()) payments.push_back(order);
+    heldKept_ =
+        putAside(JsonText::object({{"after", paymentsInStore_}, {"payments", JsonText::array(payments)}}).compact());
     if (!heldKept_) logError("held payments cannot be kept beside the store either");
     return false;
 }
 
+void Interface::storeHasEverything() {
+    paymentsInStore_ = paymentsCredited_;
+    creditedUnstored_.clear();
+    std::remove(asidePath().c_str());
+}
+
+// Before anything is credited in the run: from then on the run knows better.
 void Interface::recallHeldPayments() {
-    const std::string held = readAside().value_or(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
-    for (const JsonText& order : getJsonRoot(held).items()) {
-        heldCalls_.emplace_back("payCallBack", order.asString());
+    paymentsInStore_ = paymentsCredited_ = paymentsInStore();
+    const JsonText aside = readAside();
+    const bool current = aside.has("after") && aside["after"].asInt64() == paymentsInStore_;
+    const JsonText held = current ? aside["payments"] : getJsonRoot(DBTools::readFromDB(DB_ID_HELD_PAYMENTS));
+    for (const JsonText& order : held.items()) {
+        // A payment service may report a long receipt with the purchase.
+        heldCalls_.emplace_back("payCallBack", order.wholeString());
     }
 }
 
@@ -180,11 +205,26 @@ void Interface::serveHeldCalls() {
     takeRoomForHeldPayments();
     waitingForStore_ = false;
     Scheduler::instance()->unschedule(&storeRetry(), &StoreRetry::tryAgain);
-    DBTools::writeWhole([this] {
-        for (const auto& [name, argument] : std::exchange(heldCalls_, {})) callbackPlatformFunction(name, argument);
-        // Any that the store refused again.
+    std::vector<std::string> credited;
+    DBTools::writeWhole([this, &credited] {
+        for (const auto& [name, argument] : std::exchange(heldCalls_, {})) {
+            if (name != "payCallBack") {
+                callbackPlatformFunction(name, argument);
+                continue;
+            }
+            payCallBack(argument);
+            credited.push_back(argument);
+        }
+        // Gone from the store with the same commit that keeps their goods.
         keepHeldPayments();
+        paymentsCredited_ += std::ssize(credited);
+        DBTools::saveToDB(DB_ID_PAYMENTS_CREDITED, paymentsCredited_);
     });
+    if (DBTools::canCommit()) return storeHasEverything();
+    // The disk filled between the two commits. The store still holds these as held, for the next launch; but a list
+    // put beside it must name them too, until the store has their goods.
+    creditedUnstored_.insert(creditedUnstored_.end(), credited.begin(), credited.end());
+    DBTools::whenWritable([this] { storeHasEverything(); });
 }
 
 void Interface::upLoginStatus(const std::string& status) {

@@ -276,7 +276,8 @@ bool DBTools::isOpen() {
 bool DBTools::canCommit() {
     if (!isOpen()) return false;
     if (store->openWrites > 0) return store->connection->writable;
-    if (!store->connection->writable || store->whenWritable_) Connection::flush(true);
+    // A store that took the last commit may refuse the next: the disk fills, or another program takes the file.
+    Connection::flush(true);
     return isOpen() && store->connection->writable;
 }
 

@@ -18,7 +18,7 @@ public:
     // Closes the store. An open transaction is dropped.
     static void purge();
     static bool isOpen();
-    // Whether a commit succeeds now: tries one when the last failed. No purchase starts while it does not.
+    // Whether a commit succeeds now: tries one. No purchase starts while it does not.
     static bool canCommit();
     // Runs once, after the next commit that succeeds.
     static void whenWritable(std::function<void()> then);

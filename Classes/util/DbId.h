@@ -104,6 +104,7 @@ enum DB_ID : int {
     DB_ID_SPE_CANNON_TIMES = 1400,
     DB_ID_NOT_HIT_COUNTS = 1450,
     DB_ID_HELD_PAYMENTS = 1500,
+    DB_ID_PAYMENTS_CREDITED = 1501,
 };
 
 }  // namespace tide7

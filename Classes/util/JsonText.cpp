@@ -103,6 +103,10 @@ std::string JsonText::asString() const {
     return isObject() || isArray() ? std::string() : firstLetters(value().asString(), kLongestText);
 }
 
+std::string JsonText::wholeString() const {
+    return value().isString() ? value().asString() : std::string();
+}
+
 int JsonText::asInt() const {
     return saturateToInt(asInt64());
 }

@@ -53,6 +53,8 @@ public:
     // Numbers and their decimal texts stand for each other; numbers beyond the range stop at its end. A text
     // stops after 2000 letters.
     std::string asString() const;
+    // For a text that the game wrote itself, which is kept whole however long it is.
+    std::string wholeString() const;
     int asInt() const;
     std::int64_t asInt64() const;
     double asDouble() const;

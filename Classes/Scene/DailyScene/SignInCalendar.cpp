@@ -20,6 +20,9 @@ int firstUncollected(const SignInWeek& week, int from) {
 }  // namespace
 
 SignInVerdict judgeSignIn(SignInWeek& week, std::int64_t hours) {
+    // An award is stamped with the server's time, so one far beyond its clock came from an answer that no clock
+    // shows, which an earlier version kept. The week starts over rather than stay shut for ever.
+    if (hours < -kOpenUntilHours) return SignInVerdict::StartOver;
     if (hours < kOpensAfterHours) return SignInVerdict::TooEarly;
 
     if (hours <= kOpenUntilHours) {

@@ -1,4 +1,7 @@
 #include <csignal>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "Scene/GameScene/SmallGame.h"
 #include "Scene/ShopScene/ShopManager.h"
@@ -161,6 +164,36 @@ TEST_P(HeldPayments, OutliveTheProcessBesideTheStore) {
     expectCreditedOnce();
 }
 
+// A player who keeps a copy of them and puts it back after they were credited.
+TEST_F(HeldPayments, AreSpentOnceTheStoreHasTheirGoods) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    StoreTrouble trouble(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+    payAndDie();
+    trouble.end();
+    const std::optional<std::string> copy = files::read(folder + "held-payments");
+    ASSERT_TRUE(copy);
+    expectCreditedOnce();
+    files::write(folder + "held-payments", *copy);
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+}
+
+// Whatever lies beside the store under that name: the store's own list is credited, once.
+TEST_F(HeldPayments, BesideTheStoreMayBeDamage) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    const auto payAndDie = [] {
+        HostCalls::pay(BuyType_DiamondPack1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::string aside = folder + "held-payments";
+    files::write(aside, R"(["{\"payID\": \"8\"}"])");
+    std::filesystem::resize_file(aside, std::uintmax_t{256} << 30);
+    expectCreditedOnce();
+}
+
 INSTANTIATE_TEST_SUITE_P(HostCalls, HeldPayments, testing::Values(Trouble::ReadOnlyFile, Trouble::HeldByAnotherProgram),
                          [](const auto& trouble) { return PrintToString(trouble.param); });
 
@@ -175,6 +208,83 @@ TEST_F(HeldPayments, OutliveTheProcessOnAFullDisk) {
     payAndDie();
     disk.makeRoom();
     expectCreditedOnce();
+}
+
+// The store stops taking commits in the middle of play. No purchase starts, and one that arrives anyway is kept.
+class StoreLostInPlay : public HostCalls {
+protected:
+    void payAndDie(const std::function<void()>& loseTheStore) const {
+        constexpr int kStartedAPurchase = 3;
+        DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+        DBTools::purge();
+        const auto pay = [&] {
+            load();
+            loseTheStore();
+            if (Interface::startPay(toString(BuyType_DiamondPack1))) std::_Exit(kStartedAPurchase);
+            HostCalls::pay(BuyType_DiamondPack1);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(pay(), testing::KilledBySignal(SIGKILL), "");
+    }
+    void expectCreditedOnce() {
+        load();
+        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+        DBTools::purge();
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_HELD_PAYMENTS), "");
+    }
+
+    std::unique_ptr<StoreTrouble> trouble;
+};
+
+TEST_F(StoreLostInPlay, ToAnotherProgram) {
+    payAndDie([this] {
+        trouble = std::make_unique<StoreTrouble>(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+    });
+    expectCreditedOnce();
+}
+
+TEST_F(StoreLostInPlay, ToAFullDisk) {
+    const SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+    payAndDie([&disk] { disk.fill(); });
+    disk.makeRoom();
+    expectCreditedOnce();
+}
+
+// The store takes the payment, then refuses its goods, which are credited in play; the next payment is put aside.
+TEST_F(StoreLostInPlay, BetweenAPaymentAndItsGoods) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    const auto payTwiceAndDie = [this] {
+        load();
+        // Crediting asks the host whether there is a network.
+        Interface::setHost([this](const std::string& name, const std::string&) -> std::optional<std::string> {
+            if (name == "getSwitchValue" && !trouble)
+                trouble = std::make_unique<StoreTrouble>(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+            return std::nullopt;
+        });
+        pay(BuyType_DiamondPack1);
+        pay(BuyType_DiamondPack2);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payTwiceAndDie(), testing::KilledBySignal(SIGKILL), "");
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2));
+}
+
+TEST_F(HostCalls, APaymentHeldAcrossAKillKeepsItsWholeArgument) {
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    // A payment service may report a long receipt with the purchase.
+    const std::string order = Interface::createInterfaceJson({{"payID", "5"}, {"payType", std::string(3000, 'r')}});
+    const auto payAndDie = [&order] {
+        call("payCallBack", order);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payAndDie(), testing::KilledBySignal(SIGKILL), "");
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
 }
 
 TEST_F(HostCalls, APurchaseHeldInLoadingWaitsForAStoreThatCanKeepIt) {

@@ -2,6 +2,7 @@
 #include "Scene/DailyScene/DailyManager.h"
 #include "engine/core/Clock.h"
 #include "tests/Classes/Scene/RewardsTest.h"
+#include "util/ServerHours.h"
 
 namespace tide7 {
 namespace {
@@ -50,6 +51,8 @@ TEST_F(SignIn, TheCalendarFollowsTheServersWholeHours) {
         {"2222220", 0, 40 * kHour, "1000000", true, false},
         {"2222222", 0, 20 * kHour, "2222221", true, false},
         {"2220000", 5 * kHour, 0, "2220000", false, false},
+        {"2220000", 37 * kHour, 0, "1000000", true, false},
+        {"2220000", kLatestMilliseconds - kNoon, 0, "1000000", true, false},
     };
     openMenu();
     for (const auto& [before, lastAward, now, after, canAward, canRemedy] : cases) {
