@@ -21,6 +21,31 @@ TEST_F(CannonTest, ChargesAShotAtTheEndOfItsRecoilAndKeepsItsInterval) {
     EXPECT_THAT(GameLayer::s_bulletList, SizeIs(2));
 }
 
+// A change of level or of cannon under held fire, as when the coins fall short, a prop weapon has been used or a mode
+// lends a special cannon, leaves the cannon firing once an interval, not once for each wait begun before the change.
+TEST_F(CannonTest, HeldFireKeepsItsIntervalThroughAChange) {
+    const struct {
+        const char* what;
+        int cost;
+        int shotsInTwoSeconds;  // one an interval, counted in whole steps
+    } changes[] = {{"a level", 50, 24}, {"a special cannon", 500, 4}};
+    open();
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_TRUE(play("down 480 400\nwait 0.3"));
+        if (change.cost == 50) {
+            cannon()->changeToLevel(1);
+        } else {
+            takeSpecial(CannonType_SpeBouncy);
+        }
+        ASSERT_TRUE(play("wait 1"));
+        const std::int64_t coins = player().goldCount;
+        ASSERT_TRUE(play("wait 2"));
+        EXPECT_NEAR((coins - player().goldCount) / (change.cost * global().coinMultiple), change.shotsInTwoSeconds, 1);
+        ASSERT_TRUE(play("up\nwait 1"));
+    }
+}
+
 TEST_F(CannonTest, RefusesALowAimAndAnAimAtItselfUnlessShotsAreFree) {
     open();
     for (const Point offset : {Point(300, 70), Point(-300, -10), Point(0, 0)}) {
