@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "objects/CannonManager.h"
 #include "tests/Classes/objects/ShootingRange.h"
 
@@ -26,18 +28,18 @@ TEST_F(CannonTest, ChargesAShotAtTheEndOfItsRecoilAndKeepsItsInterval) {
 TEST_F(CannonTest, HeldFireKeepsItsIntervalThroughAChange) {
     const struct {
         const char* what;
+        std::function<void()> make;
         int cost;
         int shotsInTwoSeconds;  // one an interval, counted in whole steps
-    } changes[] = {{"a level", 50, 24}, {"a special cannon", 500, 4}};
+    } changes[] = {
+        {"a level", [] { cannon()->changeToLevel(1); }, 50, 24},
+        {"a special cannon", [this] { takeSpecial(CannonType_SpeBouncy); }, 500, 4},
+    };
     open();
     for (const auto& change : changes) {
         SCOPED_TRACE(change.what);
         ASSERT_TRUE(play("down 480 400\nwait 0.3"));
-        if (change.cost == 50) {
-            cannon()->changeToLevel(1);
-        } else {
-            takeSpecial(CannonType_SpeBouncy);
-        }
+        change.make();
         ASSERT_TRUE(play("wait 1"));
         const std::int64_t coins = player().goldCount;
         ASSERT_TRUE(play("wait 2"));
