@@ -98,7 +98,8 @@ void Cannon::playFire() {
     prepareUnFinish();
     run(rotateTo(0.1f, s_rotation), spawn(scaleTo(0.05f, 1, 0.9f), moveBy(0.05f, -kick)),
         spawn(scaleTo(0.05f, 1), moveBy(0.05f, kick)), [this] { fireBomb(); });
-    run(delay(intervalLanch), prepareFinish);
+    stopActionByTag(kTagInterval);
+    run(tagged(kTagInterval, sequence(delay(intervalLanch), prepareFinish)));
 }
 
 void Cannon::fireBomb() {

@@ -110,6 +110,9 @@ private:
     static void openLaser();
     static void clearWeaponSwitch();
 
+    // The wait after a shot. Only the newest may open the latch: two at once would fire twice as often.
+    static constexpr int kTagInterval = 4;
+
     WeakPtr<Sprite> aura;
     float intervalLanch = 0;
     // Coins a shot.

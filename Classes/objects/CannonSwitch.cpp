@@ -119,6 +119,8 @@ void Cannon::showCost() {
 
 void Cannon::changeToLevel(int level) {
     putAwayProp();
+    // The change holds the latch to its end: the wait of an earlier shot must not open it sooner.
+    stopActionByTag(kTagInterval);
     prepareUnFinish();
     player().cannonLevel = soundLevel(level);
     morph([this] { changeTexture(); }, prepareFinish);
@@ -286,7 +288,11 @@ void Cannon::handoffSpecial(Node* node, CannonType_ special) {
     resetInverlTime(found->row);
     showCost();
     s_ttfScore->setVisible(found->showsCost);
-    morph([this, found] { becomeReady(found->type, found->frame, found->state); }, prepareFinish);
+    // A shot fired during the switch keeps its own wait.
+    morph([this, found] { becomeReady(found->type, found->frame, found->state); },
+          [this] {
+              if (!actionByTag(kTagInterval)) prepareFinish();
+          });
 }
 
 }  // namespace tide7

@@ -294,7 +294,7 @@ void SmallGame::abandonCrazyShot() {
     }
 }
 
-// Spawners that a wave or the clock holds stay held, then and at the end.
+// Only spawners that run are sped up and set back: those that a wave or the time freeze holds stay held.
 void SmallGame::fishAccelerateSwim(float intervalFactor, float animationSpeed) {
     if (battleLayer->spawnersRun()) battleLayer->scheduleSpawners(intervalFactor);
     global().fishSpeedFactor = kCrazyRouteSpeed;

@@ -21,6 +21,9 @@ constexpr float kLabelSize = 23;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.6f;
 constexpr float kFailureSeconds = 6;
+// The plate's face lies this far inside "task_bg.png"; the count keeps clear of its rim, with a unit or three figures.
+constexpr float kPlateRim = 5;
+constexpr float kCountMargin = 10;
 
 Node* hudPanel() {
     return global().topLayer ? global().topLayer->getTaskContent() : nullptr;
@@ -50,9 +53,9 @@ void fillRunningPanel(Node* background, const TaskDomain& task) {
     addLight(background).run(forever(repeat(6, sequence(fadeIn(kBlinkSeconds), fadeOut(kBlinkSeconds))), delay(10)));
     background->add(Sprite::createWithFrameName(task.image)).at(width / 3 - 10, height * 2 / 3);
     const std::string progress = TaskManager::getFishNumStr(task.progress, task.required, task.kind);
-    background->add(outlinedLabel(progress, kLabelSize, kWhite, width * 0.44f))
-        .at(10 + width * 2 / 3, height * 2 / 3)
-        .tag(kTagProgressLabel);
+    const Point countAt{10 + width * 2 / 3, height * 2 / 3};
+    const float room = 2 * (width - kPlateRim - kCountMargin - countAt.x);
+    background->add(outlinedLabel(progress, kLabelSize, kWhite, room)).at(countAt).tag(kTagProgressLabel);
     Label* clock = background->add(outlinedLabel(GameTools::IntToHMS(task.timeLeft, 2), kLabelSize))
                        .at(width / 2, height * 0.3030303f)
                        .tag(kTagTimeLabel);

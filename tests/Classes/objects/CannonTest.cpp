@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "objects/CannonManager.h"
 #include "tests/Classes/objects/ShootingRange.h"
 
@@ -19,6 +21,31 @@ TEST_F(CannonTest, ChargesAShotAtTheEndOfItsRecoilAndKeepsItsInterval) {
     EXPECT_EQ(player().goldCount, kCoins - 150 * global().coinMultiple);
     fireAt({600, 400});
     EXPECT_THAT(GameLayer::s_bulletList, SizeIs(2));
+}
+
+// A change of level or of cannon under held fire, as when the coins fall short, a prop weapon has been used or a mode
+// lends a special cannon, leaves the cannon firing once an interval, not once for each wait begun before the change.
+TEST_F(CannonTest, HeldFireKeepsItsIntervalThroughAChange) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        int cost;
+        int shotsInTwoSeconds;  // one an interval, counted in whole steps
+    } changes[] = {
+        {"a level", [] { cannon()->changeToLevel(1); }, 50, 24},
+        {"a special cannon", [this] { takeSpecial(CannonType_SpeBouncy); }, 500, 4},
+    };
+    open();
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_TRUE(play("down 480 400\nwait 0.3"));
+        change.make();
+        ASSERT_TRUE(play("wait 1"));
+        const std::int64_t coins = player().goldCount;
+        ASSERT_TRUE(play("wait 2"));
+        EXPECT_NEAR((coins - player().goldCount) / (change.cost * global().coinMultiple), change.shotsInTwoSeconds, 1);
+        ASSERT_TRUE(play("up\nwait 1"));
+    }
 }
 
 TEST_F(CannonTest, RefusesALowAimAndAnAimAtItselfUnlessShotsAreFree) {

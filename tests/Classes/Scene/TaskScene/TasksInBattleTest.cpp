@@ -132,6 +132,31 @@ TEST_F(TasksInBattle, TheDailySummaryTellsAClaimedTaskFromOneUnderWay) {
               DailyTaskManager::getDTaskCurrent(today[1]->progress, today[1]->goal, today[1]->type, 0));
 }
 
+// The count of a running task keeps clear of its plate's rim, with the unit of Chinese and with three figures.
+TEST_F(TasksInBattle, TheCountOfARunningTaskStaysOnItsPlate) {
+    // The face of "task_bg.png" ends 5 points inside it; the count keeps 9 more.
+    constexpr float kClearOfRim = 5 + 9;
+    const struct { int id, progress; } running[] = {{7, 0}, {34, 100}, {110, 0}, {111, 0}};
+    enterAsVeteran();
+    for (const char* language : {"english", "chinese"}) {
+        player().appDomain.setLanguage(language);
+        for (const auto& [id, progress] : running) {
+            task() = {};
+            task().id = id;
+            task().status = TaskStatus_Doing;
+            task().progress = progress;
+            task().timeLeft = 100;
+            TaskManager::instance()->readCurTask();
+            startBattle();
+            ASSERT_TRUE(play("wait 0.6"));
+            const Node* plate = global().topLayer->getTaskContent()->childByTag(101);
+            const auto* count = plate->childByTag<Label>(100);
+            SCOPED_TRACE(count->text());
+            EXPECT_LE(count->x() + count->width() / 2, plate->width() - kClearOfRim);
+        }
+    }
+}
+
 // Four seconds into a wave the world fight is offered, whatever dialog is open. The dialog drawn in front is the one
 // that a tap closes, then the one behind it.
 TEST_F(TasksInBattle, TheWorldFightsInvitationOverTheTaskDialogIsInFrontInBothWays) {
