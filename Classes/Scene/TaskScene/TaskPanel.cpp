@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/SettingScene/SettingLayer.h"
 #include "Scene/TaskScene/TaskManager.h"
@@ -21,6 +23,11 @@ constexpr float kLabelSize = 23;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.6f;
 constexpr float kFailureSeconds = 6;
+// Every task fish is drawn in a frame of this size.
+constexpr Size kTaskFish{68, 36};
+// The round corners of "task_bg.png", which the progress keeps clear of.
+constexpr float kPlateCorner = 16;
+constexpr float kGap = 4;
 
 Node* hudPanel() {
     return global().topLayer ? global().topLayer->getTaskContent() : nullptr;
@@ -45,14 +52,33 @@ void addBlinkingWord(Node* background, std::string_view word) {
     background->add(art::kTasks.localised().sprite(word)).centered();
 }
 
+// The progress stands at two thirds of the plate, unless its words would reach the round corner, as Chinese with
+// its unit does: then it moves left just so far, and it never grows wider than the room between fish and corner.
+struct ProgressRoom {
+    float left;
+    float right;
+};
+
+ProgressRoom progressRoom(const Node* background) {
+    const float fishRight = background->width() / 3 - 10 + kTaskFish.width / 2;
+    return {fishRight + kGap, background->width() - kPlateCorner};
+}
+
+void placeProgress(Label* label) {
+    const Node* background = label->parent();
+    const ProgressRoom room = progressRoom(background);
+    const float x = std::min(10 + background->width() * 2 / 3, room.right - label->width() / 2);
+    label->setPosition(x, background->height() * 2 / 3);
+}
+
 void fillRunningPanel(Node* background, const TaskDomain& task) {
     const auto [width, height] = background->size();
     addLight(background).run(forever(repeat(6, sequence(fadeIn(kBlinkSeconds), fadeOut(kBlinkSeconds))), delay(10)));
     background->add(Sprite::createWithFrameName(task.image)).at(width / 3 - 10, height * 2 / 3);
     const std::string progress = TaskManager::getFishNumStr(task.progress, task.required, task.kind);
-    background->add(outlinedLabel(progress, kLabelSize, kWhite, width * 0.44f))
-        .at(10 + width * 2 / 3, height * 2 / 3)
-        .tag(kTagProgressLabel);
+    const ProgressRoom room = progressRoom(background);
+    placeProgress(
+        background->add(outlinedLabel(progress, kLabelSize, kWhite, room.right - room.left)).tag(kTagProgressLabel));
     Label* clock = background->add(outlinedLabel(GameTools::IntToHMS(task.timeLeft, 2), kLabelSize))
                        .at(width / 2, height * 0.3030303f)
                        .tag(kTagTimeLabel);
@@ -108,6 +134,7 @@ std::string TaskManager::getFishNumStr(int progress, int required, TaskType kind
 void TaskManager::updateCurFishNumView() const {
     if (Label* label = panelLabel(kTagProgressLabel)) {
         label->setText(getFishNumStr(curTask.progress, curTask.required, curTask.kind));
+        placeProgress(label);
     }
 }
 

@@ -103,6 +103,41 @@ TEST_F(TasksInBattle, AFailedTaskGivesWayToTheDailyTasks) {
     EXPECT_EQ(global().topLayer->getTaskContent(), nullptr);
 }
 
+// In Chinese a count carries its unit. The count keeps clear of the fish and of the plate's round corner, also
+// when a catch makes it longer.
+TEST_F(TasksInBattle, TheCountOnThePanelKeepsClearOfItsFishAndTheRoundCorner) {
+    constexpr float kPlateCorner = 16;
+    enterAsVeteran("--lang zh");
+    const struct {
+        int id;
+        int progress;
+        const char* shown;
+    } cases[] = {{7, 3, "04/05条"}, {34, 117, "118/120条"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TaskManager* tasks = TaskManager::instance();
+        tasks->curTask = {};
+        tasks->curTask.id = c.id;
+        tasks->curTask.status = TaskStatus_Doing;
+        tasks->curTask.timeLeft = 400;
+        tasks->readCurTask();
+        task().progress = c.progress;
+        startBattle();
+        tasks->catchFish(task().target);
+
+        const Node* plate = global().topLayer->getTaskContent()->childByTag(101);
+        ASSERT_NE(plate, nullptr);
+        const auto* count = plate->childByTag<Label>(100);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text(), c.shown);
+        const auto fish = std::ranges::find_if(
+            plate->children(), [](const Node* child) { return child->shownPicture().starts_with("taskfish"); });
+        ASSERT_NE(fish, plate->children().end());
+        EXPECT_GT(count->boundingBox().x, (*fish)->boundingBox().right());
+        EXPECT_LE(count->boundingBox().right(), plate->width() - kPlateCorner);
+    }
+}
+
 TEST_F(TasksInBattle, TheDailySummaryTellsAClaimedTaskFromOneUnderWay) {
     enterAsVeteran("--row 0=2 --row 2=1 --row 3=5 --row 4=3");
     const std::vector<DailyTaskDomain*> today = DailyTaskManager::instance()->getTodayDTaskList();
