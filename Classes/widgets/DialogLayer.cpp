@@ -23,6 +23,13 @@ bool raiseIfTouchable(Node* node, int priority) {
     return true;
 }
 
+// The node and what lies below it, where the walk of `DialogLayer::enableChildTouch` takes it.
+void raiseTree(Node* node, int priority) {
+    if (raiseIfTouchable<Menu>(node, priority - 1) || raiseIfTouchable<Control>(node, priority - 1)) return;
+    raiseIfTouchable<ScrollView>(node, priority - 1);
+    for (Node* child : node->children()) raiseTree(child, priority);
+}
+
 // The dialogs that have entered and not left, oldest first. Never destroyed, so that nothing is released while the
 // process exits.
 std::vector<WeakPtr<DialogLayer>>& dialogsShown() {
@@ -132,12 +139,13 @@ void DialogLayer::tick() {
 
 void DialogLayer::enableChildTouch(Node* node, int priority) {
     if (node->children().empty()) return;
-    for (Node* child : node->children()) {
-        if (raiseIfTouchable<Menu>(child, priority - 1) || raiseIfTouchable<Control>(child, priority - 1)) continue;
-        raiseIfTouchable<ScrollView>(child, priority - 1);
-        enableChildTouch(child, priority);
-    }
+    for (Node* child : node->children()) raiseTree(child, priority);
     unschedule(&DialogLayer::tick);
+}
+
+void DialogLayer::raiseRebuilt(Node* control) {
+    // Before the dialog has entered, its first raise is still to come.
+    if (isRunning()) raiseTree(control, touchPriority());
 }
 
 }  // namespace tide7

@@ -24,6 +24,9 @@ public:
     void enableChildTouch(Node* node, int priority);
     // Raises the dialog's own controls, 0.1 s after it has entered.
     void tick();
+    // Raises a control that the dialog builds anew once it is open, as its first controls were. A fixed priority
+    // in front of every dialog would let it take the touches of a newer dialog drawn over it.
+    void raiseRebuilt(Node* control);
 
 protected:
     ~DialogLayer() override;

@@ -1,5 +1,7 @@
 #include "Scene/AchievementScene/AchievementLayer.h"
 
+#include <algorithm>
+
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/PetScene/PetManager.h"
 #include "Scene/TipScene/TipLayer.h"
@@ -55,14 +57,21 @@ void addIdentity(Node* entry, const AchieveDomain& achievement) {
 }
 
 void addRewards(Node* entry, const AchieveDomain& achievement) {
+    constexpr float kDiamondDigitScale = 0.8f;
+    constexpr float kClearance = 2;
     const auto [width, height] = entry->size();
     Sprite* diamond = entry->add(diamondIcon());
     diamond->setPosition(width - 1.5f * diamond->width() - 40, height - diamond->height() / 2 - 8);
-    diamond->add(diamondDigits(achievement.diamonds)).at(diamond->width() - 25, 5).scale(0.8f);
+    DigitLabel* diamonds =
+        diamond->add(diamondDigits(achievement.diamonds)).at(diamond->width() - 25, 5).scale(kDiamondDigitScale);
 
     Sprite* medal = entry->add(art::kShop.sprite("achieve_icon.png")).scale(0.7f);
     medal->setPosition(width - medal->width() / 2 - 25, height - medal->height() / 2 - 5);
     medal->add(coinDigits(achievement.points)).at(medal->width() - 30, 5).scale(1.143f);
+
+    // A number of two digits would run into the medal: it shrinks to the room that is left before it.
+    const float room = medal->boundingBox().x - kClearance - diamond->boundingBox().x - diamonds->x();
+    diamonds->setScale(std::min(kDiamondDigitScale, room / diamonds->width()));
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void NoticeLayer::mf_getAwardedCallBack(MenuItem* sender) {
     DailyTaskManager::instance()->getDaliyTaskAward(sender->tag());
     dailyScrollView->removeFromParent();
     initDailyTaskPage(true);
+    raiseRebuilt(dailyScrollView);
 }
 
 ScrollView* NoticeLayer::addPage() {
@@ -132,6 +133,7 @@ void NoticeLayer::showNotice(int index) {
     noticeScrollView = addPage();
     noticeScrollView->setContentSize({kPageSize.width, fillNoticePage(noticeScrollView->container(), notices[index])});
     noticeScrollView->scrollToTop();
+    raiseRebuilt(noticeScrollView);
     leftArrowItem->setEnabled(index > 0);
     rightArrowItem->setEnabled(index + 1 < std::ssize(notices));
 }

@@ -114,6 +114,7 @@ void TaskTotalLayer::mf_getAwardedCallBack(MenuItem* sender) {
     if (global().adsOn) Interface::callPlatformFunction("showAd");
     DailyTaskManager::instance()->getDaliyTaskAward(sender->tag());
     initDailyTaskPage(true);
+    raiseRebuilt(dailyTaskView);
 }
 
 }  // namespace tide7

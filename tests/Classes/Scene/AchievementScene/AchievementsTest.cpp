@@ -1,5 +1,6 @@
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/AchievementScene/AchievementLayer.h"
+#include "engine/render/DigitLabel.h"
 #include "engine/render/Sprite.h"
 #include "tests/Classes/Scene/RewardsTest.h"
 
@@ -92,6 +93,34 @@ TEST_F(Achievements, ListWhatCanBeClaimedFirst) {
     manager.getAchieveReward(17);
     EXPECT_THAT(shownIds(), ElementsAre(58, 18, 92, 7, 27, 51, 22, 67, 81, 82));
     EXPECT_EQ(driver->row(DB_ID_ACHIEVE_REWARDED), "[   [ null, 17, 0 ]]");
+}
+
+// Ten diamonds and more keep off the medal beside them; a single digit keeps its size.
+TEST_F(Achievements, EveryDiamondRewardStaysClearOfThePointsMedal) {
+    openMenu();
+    ASSERT_TRUE(play("tap btn_achieveCallBack\nwait 0.5"));
+    const auto onScreen = [](const Node* node) { return node->toWorldTransform().apply(Rect({}, node->size())); };
+    const auto pictured = [](const Node* parent, std::string_view picture) -> const Node* {
+        const auto found = std::ranges::find_if(
+            parent->children(), [&](const Node* child) { return child->shownPicture().ends_with(picture); });
+        return found == parent->children().end() ? nullptr : found->get();
+    };
+    int twoDigits = 0;
+    for (const Node* diamond : visibleNodes()) {
+        if (!diamond->shownPicture().ends_with("ShopScene/diamond.png")) continue;
+        const Node* medal = pictured(diamond->parent(), "achieve_icon.png");
+        ASSERT_NE(medal, nullptr);
+        const auto* digits = dynamic_cast<const DigitLabel*>(diamond->children().front().get());
+        ASSERT_NE(digits, nullptr);
+        SCOPED_TRACE(digits->text());
+        EXPECT_LT(onScreen(digits).right(), onScreen(medal).x);
+        if (digits->text().size() > 1) {
+            ++twoDigits;
+        } else {
+            EXPECT_FLOAT_EQ(digits->scaleX(), 0.8f);
+        }
+    }
+    EXPECT_GT(twoDigits, 0);
 }
 
 TEST_F(Achievements, KeepTheSoundPartOfADamagedSaveAndItsBadge) {

@@ -2,6 +2,7 @@
 #include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
+#include "Scene/TipScene/TipLayer.h"
 #include "tests/Classes/SeaTest.h"
 #include "tests/driver/SceneSearch.h"
 #include "util/GameTypes.h"
@@ -195,6 +196,30 @@ TEST_F(TasksInBattle, TheWorldFightsInvitationOverTheTaskDialogIsInFrontInBothWa
         EXPECT_FALSE(front) << "the dialog in front closes";
     }
     EXPECT_EQ(frontDialog(), nullptr);
+}
+
+// A claim rebuilds the list of daily tasks. A dialog that then opens over it takes the taps on the claims left.
+TEST_F(TasksInBattle, ADialogOverTheDailyTasksTakesTheTapsOnTheirClaims) {
+    enterAsVeteran("--row 0=2 --row 2=1 --row 4=100");
+    DailyTaskManager* daily = DailyTaskManager::instance();
+    for (DailyTaskDomain* task : daily->getTodayDTaskList()) task->progress = task->goal;
+    daily->setTodayDTaskDisplayType();
+    ASSERT_TRUE(play("tap taskingShowAwardCallBack\nuntil TaskTotalLayer\nwait 1\ntap btn_dailyTask\nwait 0.5"));
+    ASSERT_GE(findNodes("mf_getAwardedCallBack").size(), 2u);
+    ASSERT_TRUE(play("tap mf_getAwardedCallBack\nwait 0.5"));
+    const std::vector<Node*> claims = findNodes("mf_getAwardedCallBack");
+    ASSERT_FALSE(claims.empty());
+    const Point hidden = centerOf(claims.front());
+
+    global().topLayer->addChild(TipLayer::createLayer(TIP_TYPE_MESSAGE, true, 0, "over the tasks"), TipLayer::kZ);
+    ASSERT_TRUE(play("wait 0.5"));
+    const long coins = player().goldCount;
+    const int diamonds = player().diamondCount;
+    driver->tap(hidden);
+    ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_EQ(findNodes("mf_getAwardedCallBack").size(), claims.size()) << "nothing claimed";
+    EXPECT_EQ(player().goldCount, coins);
+    EXPECT_EQ(player().diamondCount, diamonds);
 }
 
 TEST_F(TasksInBattle, OtherEditionsCompleteAtOnceOrUseThePlainDialog) {
