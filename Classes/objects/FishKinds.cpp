@@ -8,8 +8,8 @@ namespace {
 
 constexpr FishLook kUnknownLook{{8, 1}};
 
-// By kind; 0 is none. Every kind is written out: built by assignments to an array of defaults, the table came out of
-// the optimising compiler with runs of default kinds zeroed, and those fish had no frames.
+// By kind; 0 is none. Every kind is written out: GCC 12, from -O1 on, wrongly zeroes runs of untouched elements of a
+// constant array of defaults that is then assigned to, and those fish had no frames.
 constexpr std::array<FishLook, kFishKinds + 1> kLooks = {{
     {},
     {{4, 4}},

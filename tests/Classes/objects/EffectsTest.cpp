@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "objects/BubblePropBase.h"
 #include "objects/Coin.h"
@@ -60,8 +61,8 @@ TEST_F(EffectsTest, SplashesAndPooledParticlesComeBack) {
     EXPECT_NE(particleCache::instance()->getParticle(ptGroupType_Struggle), foam);
 }
 
-// Every 64-bit ARM processor has NEON, and the nets' ripples take its step, which bends the picture as the scalar step
-// does with the two displacements exchanged.
+// Every 64-bit ARM processor has NEON, and the nets' ripples take its step, which moves the water as the scalar step
+// does and bends the picture as it does with the two displacements exchanged.
 TEST_F(EffectsTest, TheBattleWaterTakesTheProcessorsOwnStep) {
 #ifdef __aarch64__
     constexpr bool kNeon = true;
@@ -69,6 +70,7 @@ TEST_F(EffectsTest, TheBattleWaterTakesTheProcessorsOwnStep) {
     constexpr bool kNeon = false;
 #endif
     static constexpr float kLargestOffset = 0.3f;
+    static constexpr float kDamping = 0.75f;
     open();
     const RippleModel* water = findNode<RippleSprite>()->getModel();
     ASSERT_NE(water, nullptr);
@@ -103,6 +105,35 @@ TEST_F(EffectsTest, TheBattleWaterTakesTheProcessorsOwnStep) {
         }
     }
     EXPECT_GT(moved, 20);
+
+    // Two frames later each height is what the scalar step makes of the two fields before it.
+    const auto field = [&] {
+        std::vector<float> heights;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) heights.push_back(height(row, column));
+        }
+        return heights;
+    };
+    const std::vector<float> beforeLast = field();
+    driver->step();
+    const std::vector<float> last = field();
+    driver->step();
+    const std::vector<float> now = field();
+    const auto lastAt = [&](int row, int column) {
+        const bool inside = row >= 0 && column >= 0 && row < rows && column < columns;
+        return inside ? last[static_cast<std::size_t>(row * columns + column)] : 0;
+    };
+    const float peak = std::abs(*std::ranges::max_element(last, {}, [](float h) { return std::abs(h); }));
+    ASSERT_GT(peak, 1e-3f);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const auto cell = static_cast<std::size_t>(row * columns + column);
+            const float around =
+                lastAt(row - 1, column) + lastAt(row + 1, column) + lastAt(row, column - 1) + lastAt(row, column + 1);
+            ASSERT_NEAR(now[cell], (around * 0.5f - beforeLast[cell]) * kDamping, 1e-5f * (1 + peak))
+                << row << ", " << column;
+        }
+    }
 }
 
 TEST_F(EffectsTest, EveryEffectAndPropIconHasItsFiles) {
