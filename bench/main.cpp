@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
 
 #include "bench/Bench.h"
 #include "hosts/desktop/LaunchOptions.h"
@@ -14,14 +15,14 @@ struct Case {
     const char* name;
     std::vector<const char*> arguments;
     bool (*run)(Arguments);
-    // Takes the sizes of the screen.
-    bool sized = false;
+    // How many of the size options it takes: `--size`, then `--resize`.
+    int sizeOptions = 0;
 };
 
 const Case kCases[] = {
     {"sprites", {"N", "SIZE"}, sprites},
-    {"battle", {}, battle, true},
-    {"start", {}, start, true},
+    {"battle", {}, battle, 2},
+    {"start", {}, start, 1},
     {"soak", {}, soak},
     {"economy", {}, economy},
     {"saving", {}, saving},
@@ -32,7 +33,9 @@ int usage(const char* problem, const char* subject) {
     for (const Case& entry : kCases) {
         std::fprintf(stderr, "  tide7-bench %s", entry.name);
         for (const char* argument : entry.arguments) std::fprintf(stderr, " %s", argument);
-        std::fputs(entry.sized ? " [--size WxH] [--resize WxH]\n" : "\n", stderr);
+        if (entry.sizeOptions > 0) std::fputs(" [--size WxH]", stderr);
+        if (entry.sizeOptions > 1) std::fputs(" [--resize WxH]", stderr);
+        std::fputc('\n', stderr);
     }
     return 2;
 }
@@ -48,11 +51,12 @@ int main(int argc, char** argv) {
         std::string_view name;
         tide7::Size* size;
     };
-    const SizeOption sizes[] = {{"--size", &screenSize()}, {"--resize", &resizedScreen()}};
+    const SizeOption allSizes[] = {{"--size", &screenSize()}, {"--resize", &resizedScreen()}};
+    const std::span sizes = std::span(allSizes).first(chosen->sizeOptions);
     std::vector<const char*> words(argv + 2, argv + argc);
-    while (chosen->sized && words.size() >= 2) {
+    while (words.size() >= 2) {
         const auto option = std::ranges::find(sizes, std::string_view(words[words.size() - 2]), &SizeOption::name);
-        if (option == std::end(sizes)) break;
+        if (option == sizes.end()) break;
         if (!tide7::readSize(words.back(), *option->size)) {
             return usage("not a size from 100x100 to 8192x8192: ", words.back());
         }

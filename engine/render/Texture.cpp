@@ -203,7 +203,9 @@ Texture* Texture::createNamed(std::string_view path, std::optional<PixelSize> pi
 }
 
 float Texture::wantedDetail() const {
-    return density_ > 0 ? std::min(1.0f, Textures::instance()->density / density_) : 1;
+    // The dither of sixteen bits averages out only where the screen shows the mean of two by two texels.
+    if (density_ <= 0 || format_ == PixelFormat::Rgba4444) return 1;
+    return std::min(1.0f, Textures::instance()->density / density_);
 }
 
 void Texture::startDecoding(float detail) {

@@ -119,7 +119,7 @@ public:
     Texture* find(std::string_view path) const;
     // Pictures from files are kept at the density that a drawable of this size needs (`pictureDensity`), those loaded
     // already too: they are made again in the background, and drawn as they were until then. Pictures stored at a
-    // lower density stay as they are. At full detail until called.
+    // lower density stay as they are, and those in 16 bits at full detail. At full detail until called.
     void fitDrawable(PixelSize drawable);
     // Caches the bytes of a PNG or JPEG file under the path; null when they are no picture.
     Texture* addBytes(std::string_view path, std::string bytes);

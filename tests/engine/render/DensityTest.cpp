@@ -132,5 +132,28 @@ TEST_F(Density, WhatIsStoredBelowFullDetailLosesOnlyWhatTheScreenCannotShow) {
     std::filesystem::remove(outside);
 }
 
+// Sixteen bits dither over squares of texels; at full detail the screen shows the mean of each two by two, and the
+// grain is gone. A halved picture would show it raw.
+TEST_F(Density, SixteenBitPicturesKeepFullDetailSoThatTheirDitherDoesNotShow) {
+    TextureCache::instance()->fitDrawable(kSmallScreen);
+    constexpr Color kTranslucent{90, 60, 30, 180};
+    Image(PixelSize{80, 80}, kTranslucent).save("flat.png");
+    Texture::setDefaultFormat(PixelFormat::Rgba4444);
+    Sprite* flat = scene->add(Sprite::create("flat.png")).anchor(0, 0);
+    Texture::setDefaultFormat(PixelFormat::Rgba8888);
+    const Image drawn = frame();
+    EXPECT_EQ(flat->texture()->detail(), 1);
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 4; y < 36; ++y) {
+        for (int x = 4; x < 36; ++x) {
+            darkest = std::min<int>(darkest, drawn.at(x, drawn.height - 1 - y).r);
+            lightest = std::max<int>(lightest, drawn.at(x, drawn.height - 1 - y).r);
+        }
+    }
+    // A level of four bits is 17.
+    EXPECT_LE(lightest - darkest, 8);
+}
+
 }  // namespace
 }  // namespace tide7
