@@ -148,4 +148,10 @@ void DialogLayer::raiseRebuilt(Node* control) {
     if (isRunning()) raiseTree(control, touchPriority());
 }
 
+bool DialogLayer::isDrawnOver(Node* node) {
+    return std::ranges::any_of(dialogsShown(), [node](const WeakPtr<DialogLayer>& shown) {
+        return shown && shown->isRunning() && isDrawnBefore(node, shown.get());
+    });
+}
+
 }  // namespace tide7

@@ -28,6 +28,10 @@ public:
     // in front of every dialog would let it take the touches of a newer dialog drawn over it.
     void raiseRebuilt(Node* control);
 
+    // Whether a dialog that is shown is drawn over the node. A control that is served before every dialog yields
+    // to such a dialog, which is in front of it.
+    static bool isDrawnOver(Node* node);
+
 protected:
     ~DialogLayer() override;
 

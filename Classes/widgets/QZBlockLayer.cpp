@@ -1,6 +1,7 @@
 #include "widgets/QZBlockLayer.h"
 
 #include "util/GameTools.h"
+#include "widgets/DialogLayer.h"
 
 namespace tide7 {
 
@@ -15,7 +16,8 @@ QZBlockLayer::QZBlockLayer(Color fill, Size size) : ColorLayer(fill) {
 }
 
 bool QZBlockLayer::touchBegan(const Touch& touch) {
-    return GameTools::getNodeRect(this).contains(touch.location);
+    // A dialog over the block takes the touch, though the block is served before it.
+    return GameTools::getNodeRect(this).contains(touch.location) && !DialogLayer::isDrawnOver(this);
 }
 
 }  // namespace tide7

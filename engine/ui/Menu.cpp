@@ -20,7 +20,8 @@ void Menu::setEnabled(bool enabled) {
 }
 
 MenuItem* Menu::itemAt(Point world) const {
-    if (!enabled_ || !isShown() || !ScrollView::reveals(this, world)) return nullptr;
+    if (!enabled_ || (enabledWhile_ && !enabledWhile_()) || !isShown() || !ScrollView::reveals(this, world))
+        return nullptr;
     const auto& nodes = children();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         auto* item = dynamic_cast<MenuItem*>(node->get());

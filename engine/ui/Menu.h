@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -28,6 +30,8 @@ public:
     // A disabled menu lets touches pass; its buttons keep their look.
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Asked whenever a touch looks for a button: while it answers false, the menu is as if disabled.
+    void setEnabledWhile(std::function<bool()> condition) { enabledWhile_ = std::move(condition); }
     // A touch began on a button and has not ended.
     bool isTracking() const { return tracking_; }
     // The button that a touch there would press.
@@ -43,6 +47,7 @@ private:
     bool follows(const Touch& touch) const { return tracking_ && touch.id == touchId_; }
     void press(MenuItem* item);
 
+    std::function<bool()> enabledWhile_;
     WeakPtr<MenuItem> pressed_;
     WeakPtr<ScrollView> scrollView_;
     int touchId_ = 0;

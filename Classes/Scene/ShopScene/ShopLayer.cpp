@@ -1,5 +1,7 @@
 #include "Scene/ShopScene/ShopLayer.h"
 
+#include <algorithm>
+
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/GiftScene/GiftLayer.h"
 #include "Scene/ServiceScene/ServiceLayer.h"
@@ -10,6 +12,7 @@
 #include "util/GameMusic.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
+#include "widgets/DialogLayer.h"
 #include "widgets/NotiveScrollview.h"
 #include "widgets/QZBlockLayer.h"
 #include "widgets/Ui.h"
@@ -116,6 +119,8 @@ void ShopLayer::setUpTabs() {
     const Point corner = shopMenuNode->position() + shopMenuNode->center();
     GameTools::scaleFitInScreen_Child(add(QZBlockLayer::create({0, 0, 0, 0}, corner.x, corner.y)).anchor(0, 0));
     shopMenu->setTouchPriority(QZBlockLayer::kPriority - 1);
+    // Though served before every dialog, the tabs yield to a window over the shop, which is in front of them.
+    shopMenu->setEnabledWhile([shop = WeakPtr<ShopLayer>(this)] { return shop && !shop->isCovered(); });
 
     for (const Tab& tab : kTabs) {
         Node* button = pages[sheetOf(tab.page)].tab;
@@ -125,6 +130,11 @@ void ShopLayer::setUpTabs() {
             .centered();
     }
     pages[ShopSheet_Cannon].tab->setVisible(global().centiliShow || global().isChannel({"pelora_dz", "pelora"}));
+}
+
+bool ShopLayer::isCovered() const {
+    const auto isServiceWindow = [](const Node* child) { return dynamic_cast<const ServiceLayer*>(child); };
+    return DialogLayer::isDrawnOver(shopMenu) || std::ranges::any_of(children(), isServiceWindow);
 }
 
 void ShopLayer::onEnter() {

@@ -67,6 +67,8 @@ private:
 
     // The screen (ShopLayer.cpp).
     void setUpTabs();
+    // Whether a dialog or the customer-service window is open over the shop.
+    bool isCovered() const;
     void offerGift();
     void openTab(ShopCB_Page page);
     void changeLeftBtnVisible(Node* tab);

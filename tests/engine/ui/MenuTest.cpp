@@ -27,6 +27,12 @@ TEST_F(MenuTest, PressesTheFrontButtonThatIsVisibleAndEnabled) {
     menu->setEnabled(false);
     tap({200, 200});
     menu->setEnabled(true);
+    bool open = false;
+    menu->setEnabledWhile([&open] { return open; });
+    tap({200, 200});
+    open = true;
+    tap({200, 200});
+    EXPECT_THAT(takeEvents(), ElementsAre("back"));
     panel->setVisible(false);
     tap({200, 200});
     EXPECT_THAT(events, IsEmpty());

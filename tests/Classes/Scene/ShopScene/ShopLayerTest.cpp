@@ -1,3 +1,6 @@
+#include "Scene/GiftScene/GiftLayer.h"
+#include "Scene/ServiceScene/ServiceLayer.h"
+#include "Scene/TipScene/TipLayer.h"
 #include "engine/render/Label.h"
 #include "tests/Classes/Scene/ShopScene/ShopTest.h"
 #include "util/ConnectUtil.h"
@@ -51,6 +54,67 @@ TEST_F(ShopTest, OffersOneGiftOnEntryOverseas) {
         EXPECT_EQ(gift != nullptr, page != nullptr);
         EXPECT_TRUE(!page || findNode(page));
     }
+}
+
+// The tabs are served before every dialog, so that no touch beside them reaches the pages. A window over the shop
+// is in front of them all the same: a tap where a tab lies behind it leaves the page, and the tabs work again once
+// the window is closed.
+TEST_F(ShopTest, AWindowOverTheShopTakesTheTapsOnTheTabs) {
+    open("--channel qv");
+    const struct {
+        const char* name;
+        std::function<Node*()> create;
+        int z;
+        const char* close;
+    } windows[] = {
+        {"message", [] { return TipLayer::createLayer(TIP_TYPE_MESSAGE, true, 0, "bought"); }, TipLayer::kZ,
+         "btn_okCallBack"},
+        {"gift", [] { return GiftLayer::createPage(GiftLayer::GiftType_Binfen); }, kZGiftDialog, "btn_closeCallBack"},
+        {"customer service", [] { return ServiceLayer::createLayer(ServiceType_Contact, "", 0); }, 0, "okCallBack"},
+    };
+    const shopDomain& coins = row(ShopSheet_Coin, 1);
+    const shopDomain& pet = row(ShopSheet_Pet, 500);
+    for (const auto& [name, create, z, close] : windows) {
+        SCOPED_TRACE(name);
+        shop->setShowPage(ShopLayer::ShopCB_Page_Coin);
+        shop->addChild(create(), z);
+        ASSERT_TRUE(play("wait 0.5"));
+        const Point petTab = centerOf(findNode("btn_pet"));
+        driver->tap(petTab);
+        EXPECT_NE(shown(coins, Select), nullptr);
+        EXPECT_EQ(shown(pet, Diamonds), nullptr);
+
+        ASSERT_TRUE(play(std::string("tap ") + close + "\nwait 0.5"));
+        EXPECT_FALSE(closeDialogs());
+        driver->tap(petTab);
+        EXPECT_NE(shown(pet, Diamonds), nullptr);
+    }
+}
+
+// A dialog that counts the presses of its buttons, one at each of the points.
+class ButtonsDialog : public DialogLayer {
+public:
+    explicit ButtonsDialog(const std::vector<Point>& spots) {
+        for (const Point spot : spots) {
+            addButton(this, MenuItem::createInvisible({40, 40}, [this] { ++presses; })).at(spot);
+        }
+    }
+
+    int presses = 0;
+};
+
+// Over a tab, and over the hidden cannon tab, where the tabs' blocking layer lies.
+TEST_F(ShopTest, ADialogsButtonsOverTheTabsTakeTheirTaps) {
+    open("--channel qv");
+    ASSERT_FALSE(findNode("btn_cannon"));
+    const Point petTab = centerOf(findNode("btn_pet"));
+    const Point underBlock{100, 42};
+    auto* dialog = shop->add(make<ButtonsDialog>(std::vector{petTab, underBlock}), TipLayer::kZ).get();
+    ASSERT_TRUE(play("wait 0.5"));
+    driver->tap(petTab);
+    driver->tap(underBlock);
+    EXPECT_EQ(dialog->presses, 2);
+    EXPECT_NE(shown(row(ShopSheet_Coin, 1), ShelfAction::Select), nullptr);
 }
 
 TEST_F(ShopTest, AsksAnIosHostByProductName) {

@@ -39,6 +39,11 @@ protected:
     // Turns to the row's page. Null when the button is not shown.
     MenuItem* button(const shopDomain& goods, ShelfAction action) {
         shop->setShowPage(static_cast<ShopLayer::ShopCB_Page>(goods.kind << ShelfTag::kKindShift));
+        return shown(goods, action);
+    }
+
+    // On the page that shows. Null when the button is not shown.
+    static MenuItem* shown(const shopDomain& goods, ShelfAction action) {
         for (Node* node : findNodes("shopFunc")) {
             if (node->tag() == ShelfTag::of(goods, action)) return dynamic_cast<MenuItem*>(node);
         }
