@@ -10,6 +10,7 @@
 #include "util/GameTools.h"
 #include "util/Global.h"
 #include "util/TeachHelper.h"
+#include "widgets/DialogLayer.h"
 #include "widgets/Ui.h"
 
 namespace tide7 {
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kZSkipButton = 20100;
 constexpr int kZPage = 20110;
-// In front of the mask and of the pages.
+// In front of the mask and of the pages; but a page is drawn over the button, so the button gives way to it.
 constexpr int kSkipPriority = -228;
 constexpr int kMoreHelpHint = 10;
 constexpr float kPageSeconds = 0.5f;
@@ -66,6 +67,7 @@ void TeachFlowManager::addProps(TopLayer& hud) {
     GameTools::scaleFitInScreen(skip);
     const bool hasLessons = nextTeachStep != kTeachStep_Start && nextTeachStep != kTeachStep_NoviceGift;
     skipMenu = place(skip->parent()).z(kZSkipButton).visible(hasLessons);
+    static_cast<Menu*>(skipMenu.get())->setEnabledWhile([menu = skipMenu] { return !DialogLayer::isDrawnOver(menu); });
 
     maskLayer = hud.add(QZMaskLayer::create(), kZProps);
     maskLayer->hideStencil();

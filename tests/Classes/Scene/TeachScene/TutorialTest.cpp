@@ -78,6 +78,19 @@ TEST_F(TutorialTest, TheHelpPagesFollowOneAnother) {
     EXPECT_EQ(player().diamondCount, diamonds);
 }
 
+// The skip button is drawn behind a help page, so a tap on it belongs to the page.
+TEST_F(TutorialTest, AHelpPageOverTheSkipButtonTakesItsTaps) {
+    load("--row 1300=3");
+    enterBattle();
+    ASSERT_TRUE(play("until GiftLayer\nwait 1"));
+    const Node* skip = findNode("btn_skipCallBack");
+    ASSERT_TRUE(skip);
+    driver->tap(skip->parent()->toWorld(skip->position()));
+    driver->step(2);
+    EXPECT_EQ(driver->row(1300), "3");
+    EXPECT_TRUE(findNode("GiftLayer"));
+}
+
 TEST_F(TutorialTest, LeavingAtAnyStepLocksNothing) {
     load("");
     leaveForAnEmptyScene();
