@@ -1,5 +1,6 @@
 #include "tools/Catalogue.h"
 
+#include "engine/render/FullDetail.h"
 #include "objects/RouteConverter.h"
 #include "tools/data/Formations.h"
 #include "tools/data/Tables.h"
@@ -88,6 +89,7 @@ public:
                 if (sheet.localised) plan.add(sheetJob(sheet.where, englishTwin(path), sheet.english, sheet.detail));
             });
         }
+        if (!fullDetail.empty()) plan.addBytes(fullDetailWhere, std::string(kFullDetailList), fullDetail);
     }
 
 private:
@@ -181,6 +183,14 @@ private:
             }
         } else if (word == "end") {
             manifest.sheet = nullptr;
+        } else if (word == "full-detail") {
+            if (tokens.size() < 2) throw SourceError("'full-detail' names the pictures to keep");
+            fullDetailWhere = statement.where;
+            // Both languages: a line too many is harmless, one too few would halve the English picture.
+            for (const std::string& token : Tokens(tokens).subspan(1)) {
+                const std::string output = outputPath(unquote(token), manifest);
+                fullDetail += output + "\n" + englishTwin(output) + "\n";
+            }
         } else if (word == "copy") {
             const std::string source = argument(tokens.size() > 2 ? 2 : 1);
             plan.addBytes(statement.where, outputPath(argument(1), manifest), readFile(sourcePath(source, manifest)));
@@ -223,6 +233,9 @@ private:
     SvgLibrary library;
     Manifest kit;
     std::map<std::string, Sheet> sheets;
+    // The lines of the list of pictures kept at full detail, and the last manifest line that added to it.
+    std::string fullDetail;
+    std::string fullDetailWhere;
 };
 
 }  // namespace

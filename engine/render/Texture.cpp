@@ -7,9 +7,12 @@
 #include <cctype>
 #include <fstream>
 #include <future>
+#include <set>
+#include <sstream>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/FullDetail.h"
 #include "engine/scene/Director.h"
 
 namespace tide7 {
@@ -44,6 +47,9 @@ struct Textures : Singleton<Textures> {
     // Every picture from a file, for its memory and for a change of density; and those to make again.
     std::vector<WeakPtr<Texture>> pictures;
     std::vector<WeakPtr<Texture>> toRefit;
+    // The built tree's list of pictures kept at full detail, and the asset folder that it was read from.
+    std::set<std::string, std::less<>> fullDetail;
+    std::optional<std::string> fullDetailFolder;
 };
 
 template <class T>
@@ -58,6 +64,19 @@ std::size_t bytesPerPixel(PixelFormat format) {
 std::string_view withoutAssetFolder(std::string_view path) {
     const std::string& folder = files::assetFolder();
     return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
+
+bool keptAtFullDetail(std::string_view name) {
+    Textures& textures = *Textures::instance();
+    if (textures.fullDetailFolder != files::assetFolder()) {
+        textures.fullDetailFolder = files::assetFolder();
+        textures.fullDetail.clear();
+        std::istringstream list(files::read(kFullDetailList).value_or(""));
+        for (std::string line; std::getline(list, line);) {
+            if (!line.empty()) textures.fullDetail.insert(line);
+        }
+    }
+    return textures.fullDetail.contains(name);
 }
 
 bool isPackage(std::string_view path) {
@@ -191,7 +210,8 @@ Texture* Texture::createNamed(std::string_view path, std::optional<PixelSize> pi
     Texture* texture = make<Texture>(*pixels, name.starts_with('/') ? 1 : kAssetScale, std::move(painter));
     texture->name_ = name;
     texture->format_ = defaultFormat();
-    texture->density_ = texture->scale_ * detail;
+    // A picture that keeps its full detail is treated as one not from a file, which is never shrunk.
+    texture->density_ = keptAtFullDetail(name) ? 0 : texture->scale_ * detail;
     Textures& textures = *Textures::instance();
     if (textures.pictures.size() >= textures.pictures.capacity()) forgetGone(textures.pictures);
     textures.pictures.emplace_back(texture);

@@ -96,7 +96,8 @@ private:
     // On the device.
     PixelSize stored_;
     float scale_;
-    // The pixels a point that the file holds; 0 for pictures not from a file, which are kept as they are.
+    // The pixels a point that the file holds; 0 for pictures not from a file and those that the built tree lists as
+    // kept at full detail, which are kept as they are.
     float density_ = 0;
     float detail_ = 1;
     Painter painter_;
@@ -119,7 +120,8 @@ public:
     Texture* find(std::string_view path) const;
     // Pictures from files are kept at the density that a drawable of this size needs (`pictureDensity`), those loaded
     // already too: they are made again in the background, and drawn as they were until then. Pictures stored at a
-    // lower density stay as they are, and those in 16 bits at full detail. At full detail until called.
+    // lower density are never made larger; those listed in `kFullDetailList` and those in 16 bits stay at full detail.
+    // At full detail until called.
     void fitDrawable(PixelSize drawable);
     // Caches the bytes of a PNG or JPEG file under the path; null when they are no picture.
     Texture* addBytes(std::string_view path, std::string bytes);

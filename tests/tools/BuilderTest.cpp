@@ -146,6 +146,14 @@ TEST_F(BuilderTest, ASheetOfLessDetailShrinksItsPictureButNotItsMeasures) {
     EXPECT_EQ(colourAt("soft.png", 12, 11), "#00000000");
 }
 
+TEST_F(BuilderTest, FullDetailListsThePicturesItNamesInBothLanguages) {
+    source("ui/manifest.txt", "a.png #box\nb.png #box\nfull-detail a.png");
+    source("manifest.txt", "sheet fish\nf.png #box\nend\nfull-detail fish.png");
+    build();
+    ASSERT_THAT(errors, IsEmpty());
+    EXPECT_EQ(output("full-detail.txt"), "fish.png\nen/fish.png\nui/a.png\nui/en/a.png\n");
+}
+
 TEST_F(BuilderTest, RebuildsWhatChangedAndRemovesWhatIsGone) {
     source("manifest.txt", "a.png #box\nb.png #box color=#00f\nc.png #box");
     EXPECT_EQ(build(), 3U);

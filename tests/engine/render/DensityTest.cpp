@@ -1,3 +1,4 @@
+#include "engine/render/FullDetail.h"
 #include "tests/engine/render/Canvas.h"
 
 namespace tide7 {
@@ -106,6 +107,20 @@ TEST_F(Density, AChangeOfDrawableRemakesThePicturesAndShowsThemAllTheWhile) {
     settle(texture, 0.5f);
     EXPECT_EQ(texture->detail(), 0.5f);
     EXPECT_THAT(seen(3, 2, 10), ElementsAre(".RG", "..."));
+}
+
+TEST_F(Density, PicturesOnTheFullDetailListAreKeptAsTheyAreMade) {
+    ASSERT_TRUE(files::write(kFullDetailList, "sheet.png\nwords.png\n"));
+    TextureCache::instance()->fitDrawable(kSmallScreen);
+    Sprite* fish = trimmedFrame();
+    picture({"B"}, 20).save("words.png");
+    picture({"B"}, 20).save("lines.png");
+    Sprite* words = scene->add(Sprite::create("words.png")).anchor(0, 0).at(30, 0);
+    Sprite* lines = scene->add(Sprite::create("lines.png")).anchor(0, 0).at(40, 0);
+    EXPECT_THAT(seen(5, 2, 10), ElementsAre(".RG..", "...BB"));
+    EXPECT_EQ(fish->texture()->detail(), 1);
+    EXPECT_EQ(words->texture()->detail(), 1);
+    EXPECT_EQ(lines->texture()->detail(), 0.5f);
 }
 
 TEST_F(Density, WhatIsStoredBelowFullDetailLosesOnlyWhatTheScreenCannotShow) {
