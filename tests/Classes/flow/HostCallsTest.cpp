@@ -33,6 +33,13 @@ protected:
         call("payCallBack", Interface::createInterfaceJson({{"payID", toString(payId)}, {"payType", "card"}}));
     }
     static int countOf(int payId) { return ShopManager::instance()->getShopDomainByPayId(payId)->count; }
+    // A launch after a saved balance of 100 diamonds and one purchase of the first diamond pack.
+    static void expectOnePackOnAHundred() {
+        load();
+        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
+        DBTools::purge();
+        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+    }
 };
 
 TEST_F(HostCalls, ArgumentsAreOneLineInKeyOrderAndAnAbsentFunctionAnswersBraces) {
@@ -146,10 +153,7 @@ protected:
         EXPECT_EXIT(pay(), testing::KilledBySignal(SIGKILL), "");
     }
     void expectCreditedOnce() {
-        load();
-        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
-        DBTools::purge();
-        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+        expectOnePackOnAHundred();
         EXPECT_FALSE(files::exists(folder + "held-payments"));
     }
 };
@@ -227,10 +231,7 @@ protected:
         EXPECT_EXIT(pay(), testing::KilledBySignal(SIGKILL), "");
     }
     void expectCreditedOnce() {
-        load();
-        EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1));
-        DBTools::purge();
-        EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), toString(100 + countOf(BuyType_DiamondPack1)));
+        expectOnePackOnAHundred();
         EXPECT_EQ(DBTools::readFromDB(DB_ID_HELD_PAYMENTS), "");
     }
 
