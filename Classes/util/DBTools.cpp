@@ -470,10 +470,14 @@ void DBTools::saveText(DB_ID id, const std::string& value) {
 std::string DBTools::readFromDB(DB_ID id, const std::string& defaultValue) {
     if (uncommitted.contains(id)) return uncommitted.at(id);
     if (!isOpen()) return defaultValue;
-    Connection& current = *store->connection;
+    const Connection& current = *store->connection;
     if (!current.keyed) {
-        const std::optional<Rows> rows = current.everyRow();
-        return rows && rows->contains(id) ? rows->at(id) : defaultValue;
+        // The newest row that the repair would keep under this id.
+        const Statement query = current.prepare(format("select id,value from %s order by rowid desc", kTable));
+        while (query && sqlite3_step(query.get()) == SQLITE_ROW) {
+            if (keptId(sqlite3_column_value(query.get(), 0)) == id) return decrypt(columnText(query, 1));
+        }
+        return defaultValue;
     }
     const Statement query = current.prepare(format("select value from %s where id=?", kTable));
     if (!query) return defaultValue;
