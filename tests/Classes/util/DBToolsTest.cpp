@@ -139,7 +139,7 @@ TEST_P(UnwritableStore, AnIntactSaveIsReadAndItsSavesWaitForACommitThatSucceeds)
     DBTools::saveToDB(DB_ID_DIAMONDS, 100);
     DBTools::purge();
     StoreTrouble trouble(GetParam(), folder + "Tide7DB.sqlite3");
-    if (!trouble.holds()) GTEST_SKIP() << "this user writes to read-only files";
+    if (!trouble.holds()) GTEST_SKIP() << "this user can still write the file, or the game gives it back its mode";
 
     DBTools::readAllDataFromDB();
     EXPECT_EQ(player().diamondCount.get(), 100);
