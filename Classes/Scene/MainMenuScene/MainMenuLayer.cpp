@@ -1,7 +1,5 @@
 #include "Scene/MainMenuScene/MainMenuLayer.h"
 
-#include <algorithm>
-
 #include "Interface.h"
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"

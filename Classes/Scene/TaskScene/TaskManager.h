@@ -72,6 +72,7 @@ public:
     // Slides a node of the task row out to the left. The daily-task summary only slides, and is never removed;
     // the task panel goes, and then the status decides what follows it (at once when there is no panel).
     void contentNodeMoveOut(Node* node);
+    // Takes the node from its parent, with its actions and timers.
     static void removeSelfFunc(Node* node);
     void taskingShowAwardCallBack(MenuItem* sender);
     void totalTaskBtnCallBack();
