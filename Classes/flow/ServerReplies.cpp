@@ -4,7 +4,6 @@
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/MapScene/MapLayer.h"
-#include "Scene/TaskScene/DailyTaskManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "util/ConnectUtil.h"
@@ -185,7 +184,6 @@ void ConnectUtil::updateNowTime() {
     player().serverTime = serverTime;
     DBTools::saveToDB(DB_ID_SERVER_TIME, serverTime);
     DailyManager::instance()->dailyLogic();
-    DailyTaskManager::instance()->serverTimeArrived();
     global().serverTimePending = false;
 }
 

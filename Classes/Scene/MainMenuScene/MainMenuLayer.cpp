@@ -1,7 +1,5 @@
 #include "Scene/MainMenuScene/MainMenuLayer.h"
 
-#include <algorithm>
-
 #include "Interface.h"
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
@@ -182,9 +180,9 @@ void MainMenuLayer::touchMoved(const Touch& touch) {
     if (ripple && !hasStillWater()) ripple->myTouch(touch);
 }
 
+// A dialog in front that answers the key itself has it first; the settings also keep it while they close.
 bool MainMenuLayer::backPressed() {
-    const auto isDialog = [](const Node* child) { return dynamic_cast<const DialogLayer*>(child) != nullptr; };
-    if (std::ranges::any_of(children(), isDialog)) return true;
+    if (childByTag(kTagSettings)) return true;
     ConnectUtil::postSysAddTime(1);
     GameTools::exitGame();
     return true;

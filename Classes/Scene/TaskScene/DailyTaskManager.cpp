@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Interface.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "engine/core/Log.h"
 #include "util/DBTools.h"
@@ -122,12 +121,6 @@ void DailyTaskManager::refreshTodayDailyTask() {
     });
 }
 
-void DailyTaskManager::serverTimeArrived() {
-    if (std::exchange(drawSettled, true)) return;
-    // Once a battle of this run has begun, the player is at work on the tasks drawn at loading.
-    if (Interface::instance()->hasLoadingEnded() && !global().getIsRunningGameScene()) refreshTodayDailyTask();
-}
-
 void DailyTaskManager::extractTodayDTasks() {
     todayDailyTaskMap.clear();
     std::vector<DailyTaskType> candidates;
@@ -158,7 +151,6 @@ void DailyTaskManager::catchFish(int fishKind) {
 }
 
 void DailyTaskManager::statisticTodayOnlineTime() {
-    drawSettled = true;
     // A damaged save may have left the count at its limit.
     global().todayOnlineSeconds = saturateToInt(std::int64_t{global().todayOnlineSeconds} + 1);
     for (auto& [key, task] : todayDailyTaskMap) {

@@ -103,6 +103,8 @@ public:
     static void taskResetFunc(Node* owner, MenuItem* button);
     static void taskCompleteImmed(Node* owner, MenuItem* button);
     static int taskGetDoubleAwardDiamondCount(int kind, int amount);
+    // What a shared screenshot says, ending in the link when there is one.
+    static std::string shareText(std::string_view downloadLink);
 
 private:
     struct Kind;

@@ -4,6 +4,7 @@
 
 #include "Interface.h"
 #include "tests/driver/GameTest.h"
+#include "util/ConnectUtil.h"
 #include "util/DbId.h"
 #include "util/GameData.h"
 #include "util/Global.h"
@@ -57,23 +58,19 @@ TEST_F(DailyTasks, AreDrawnAgainAfterThirteenWholeHours) {
     EXPECT_EQ(driver->row(DB_ID_DAILY_TASK_TIME), toString(player().serverTime));
 }
 
-TEST_F(DailyTasks, OnlyTheFirstServerTimeAfterLoadingJudgesTheDrawAgain) {
+// However slow the server, today's tasks are those that the end of loading drew, with their progress.
+TEST_F(DailyTasks, AServerTimeAfterLoadingLeavesTheDrawAlone) {
     daily.refreshTodayDailyTask();
     Interface::instance()->loadingEnded();
-    for (int answer = 0; answer < 2; ++answer) {
-        player().serverTime += 24 * kHour;
-        daily.serverTimeArrived();
-        EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000 + 24 * kHour);
+    daily.catchFish(6);
+    const std::optional<std::string> drawn = driver->row(DB_ID_TODAY_DAILY_TASKS);
+    for (const int days : {1, 2}) {
+        const std::string later = toString(kLaunchTime * 1000 + days * 24 * kHour);
+        ConnectUtil::instance()->httpReqFinished({"getserverTime", true, 200, later});
+        ASSERT_EQ(player().serverTime, toInt64(later));
+        EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000) << days;
+        EXPECT_EQ(driver->row(DB_ID_TODAY_DAILY_TASKS), drawn) << days;
     }
-}
-
-TEST_F(DailyTasks, ALateServerTimeLeavesTheDrawOnceABattleHasBegun) {
-    daily.refreshTodayDailyTask();
-    Interface::instance()->loadingEnded();
-    global().isRunningGameScene = true;
-    player().serverTime += 24 * kHour;
-    daily.serverTimeArrived();
-    EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000);
 }
 
 TEST_F(DailyTasks, CountFishAndMinutesAndSkipWhatIsDamaged) {
