@@ -1,5 +1,7 @@
 #include "Scene/GameScene/SmallGame.h"
 
+#include <set>
+
 #include "Scene/GameScene/TopLayer.h"
 #include "objects/FishBubble.h"
 #include "objects/FishKinds.h"
@@ -93,20 +95,68 @@ TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
     expectEndAfter(20);
 }
 
-TEST_F(Modes, APropLeavesTheSeaToTheMode) {
+TEST_F(Modes, TheClockLeavesTheSeaToTheMode) {
     bringOn(GameMode_Aim);
-    for (const auto& [prop, seconds] : {std::pair{propType_Clock, 11}, {propType_Bait, 21}}) {
-        game.initWithMode(battle(), GameMode_Aim);
-        battle()->fishRunAway();
-        GameTools::getTopLayer()->startProp(prop);
-        driver->step();
-        EXPECT_FALSE(spawnersRun()) << prop;
-        driver->wait(seconds);
-        ASSERT_EQ(game.getGameMode(), GameMode_Aim);
-        EXPECT_FALSE(spawnersRun()) << prop;
-        EXPECT_TRUE(battle()->isScheduled(&GameLayer::addFishStock)) << prop;
-    }
+    GameTools::getTopLayer()->startProp(propType_Clock);
+    driver->step();
+    EXPECT_FALSE(spawnersRun());
+    driver->wait(11);
+    ASSERT_EQ(game.getGameMode(), GameMode_Aim);
+    EXPECT_FALSE(spawnersRun());
+    EXPECT_TRUE(battle()->isScheduled(&GameLayer::addFishStock));
 }
+
+// The bait brings single fish and schools into a wave (no mode), the boss mode and the aim mode, and never slows the
+// aim mode's schools; at its end the sea is the wave's or the mode's again.
+class Bait : public Modes, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(Bait, BringsFishWhateverTheSeaIsDoing) {
+    const GameMode mode = GetParam();
+    if (mode == GameMode_None) {
+        enter();
+        battle()->waveTimer = 300;
+        ASSERT_TRUE(play("until waveBanner 1"));
+    } else {
+        bringOn(mode);
+        driver->wait(1);
+    }
+    // Those that the bait brings into the boss mode cross at the speed of the fish that it chased away. A fish that
+    // leaves the sea may come back as a new one.
+    std::size_t lone = 0;
+    std::size_t schools = 0;
+    const auto spawned = [&] {
+        lone = schools = 0;
+        std::set<const fish*> there(GameLayer::s_fishList.begin(), GameLayer::s_fishList.end());
+        for (int step = 0; step < 6 * 60; ++step) {
+            driver->step();
+            std::set<const fish*> now;
+            for (const fish* swimmer : GameLayer::s_fishList) {
+                now.insert(swimmer);
+                if (there.contains(swimmer)) continue;
+                lone += !swimmer->getIsInWaves() && !swimmer->getIsFlockFish();
+                schools += swimmer->getIsFlockFish() && swimmer->getFishid() == 0;
+            }
+            there = std::move(now);
+        }
+    };
+    spawned();
+    EXPECT_EQ(lone, 0u);
+
+    GameTools::getTopLayer()->startProp(propType_Bait);
+    spawned();
+    EXPECT_GE(lone, 3u);
+    // A school every 1.75 s, or every 0.4 s in the aim mode.
+    EXPECT_GE(schools, mode == GameMode_Aim ? 10u : 2u);
+
+    driver->wait(14.5);
+    ASSERT_EQ(game.getGameMode(), mode);
+    ASSERT_EQ(global().waveRunning, mode == GameMode_None);
+    EXPECT_FALSE(spawnersRun());
+    EXPECT_EQ(battle()->isScheduled(&GameLayer::addFishStock), mode == GameMode_Aim);
+}
+
+INSTANTIATE_TEST_SUITE_P(InAWaveAndTheModesThatClearTheSea, Bait,
+                         testing::Values(GameMode_None, GameMode_Boss, GameMode_Aim));
 
 TEST_F(Modes, TheCrazyShotIsFreeAndStartsAgainWithItsFish) {
     bringOn(GameMode_CrazyShot);
