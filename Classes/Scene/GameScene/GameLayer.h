@@ -142,7 +142,8 @@ private:
     // The topmost first.
     std::vector<RefPtr<Node>> occluders;
     std::vector<Target> targets;
-    std::vector<WeakPtr<Bullet>> shellsOnBoss;
+    // Bouncing shells that have hit the boss and are still over its reticle.
+    std::vector<WeakPtr<Bullet>> bouncersOnBoss;
 
     WeakPtr<Node> waveBanner;
     float waveElapsed = 0;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Scene/GameScene/TopLayer.h"
+#include "objects/CollistionUtil.h"
 #include "objects/FishBubble.h"
 #include "objects/FishKinds.h"
 #include "tests/Classes/SeaTest.h"
@@ -62,25 +63,44 @@ TEST_F(Modes, TheBossCrossesThreeTimesAndLeavesUnpaid) {
     EXPECT_EQ(player().goldCount, kCoins);
 }
 
-TEST_F(Modes, TheBossLosesBloodOnceAContactAndPaysWhenItDies) {
+// A shell of 500 coins takes 10 blood on ground 1: a netting one once, and a bouncing one once a contact.
+TEST_F(Modes, TheBossLosesBloodOnceAShellOrABounceAndPaysWhenItDies) {
     bringOn(GameMode_Boss);
     driver->wait(12);
-    Bullet* piercing = putShell(BulletType_SpePuncture, reticle());
-    driver->step(3);
-    EXPECT_EQ(game.getBoss()->getBlood(), 90);
-    piercing->remove();
-
     Bullet* bouncing = putShell(BulletType_SpeBouncy, reticle());
     bouncing->setBouncyNums(3);
     bouncing->aim(reticle(), reticle() + Point(10, 50), 800);
     driver->step(3);
-    EXPECT_EQ(game.getBoss()->getBlood(), 80);
+    EXPECT_EQ(game.getBoss()->getBlood(), 90);
     EXPECT_EQ(bouncing->getBouncyNums(), 2);
 
-    for (int shell = 0; shell < 8; ++shell) putShell(BulletType_Level06, reticle());
+    for (int shell = 0; shell < 9; ++shell) putShell(BulletType_Level06, reticle());
     driver->step(2);
     expectOrdinaryFishing();
     EXPECT_EQ(player().goldCount, kCoins + 8000);
+}
+
+// A shell that passes through fish (the puncture shot, the pet's shock wave) is not spent on the boss either: it takes
+// 10 blood on every step over the reticle, so that one pass takes far more than the boss has.
+TEST_F(Modes, APiercingShellLowersTheBloodOnEveryStepOverTheReticle) {
+    bringOn(GameMode_Boss);
+    driver->wait(12);
+    for (const BulletType kind : {BulletType_SpePuncture, BulletType_ShockWave}) {
+        constexpr int kBlood = 1000;
+        game.getBoss()->setBlood(kBlood);
+        // Fired from the cannon's side of the sea, up through the reticle.
+        Bullet* piercing = putShell(kind, reticle() - Point(0, 120));
+        piercing->aim(piercing->position(), reticle(), 800);
+        piercing->launch();
+        int stepsOver = 0;
+        for (int step = 0; step < 90; ++step) {
+            driver->step();
+            stepsOver += CollistionUtil::checkCollisionTwoNodes(piercing, game.getBossHitNode());
+            ASSERT_EQ(game.getBoss()->getBlood(), kBlood - 10 * stepsOver) << kind << ", step " << step;
+        }
+        EXPECT_GE(stepsOver, 20) << kind;
+        piercing->remove();
+    }
 }
 
 TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
