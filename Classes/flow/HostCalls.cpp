@@ -233,7 +233,7 @@ void Interface::upLoginStatus(const std::string& status) {
     global().loginAwarded = 1;
     DBTools::writeWhole([] {
         DBTools::saveToDB(DB_ID_LOGIN_STATUS, 1);
-        TopLayer::addCoinOnce(kLoginAwardCoins);
+        TopLayer::addCoinUncounted(kLoginAwardCoins);
     });
     showMessage(GameData::getDictStr("loginAwardNotice"));
 }

@@ -96,6 +96,16 @@ void GameLayer::resumeSpawners() {
     if (!global().waveRunning && !game->holdsSpawners()) scheduleSpawners();
 }
 
+void GameLayer::hurrySpawners(float intervalFactor) {
+    unschedule(&GameLayer::addFishNormal);
+    schedule(&GameLayer::addFishNormal, kNormalSpawnSeconds * intervalFactor);
+    // The aim mode's schools come quicker than the bait would bring them: it must not slow them.
+    const SmallGame* game = SmallGame::getInstance();
+    if (game->getGameMode() == GameMode_Aim && game->areSchoolsScheduled()) return;
+    unschedule(&GameLayer::addFishStock);
+    schedule(&GameLayer::addFishStock, kSchoolSpawnSeconds * intervalFactor);
+}
+
 void GameLayer::initFishByList(SpawnKind kind, int id) {
     const RouteMap& routes = routesOf(kind);
     if (routes.empty()) return;

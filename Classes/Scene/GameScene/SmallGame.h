@@ -61,6 +61,8 @@ public:
     bool isActive() const { return active; }
     // The usual spawners must stay off.
     bool holdsSpawners() const { return mode == GameMode_Boss || mode == GameMode_Aim; }
+    // The aim mode's quick schools have begun.
+    bool areSchoolsScheduled() const { return schoolsScheduled; }
     fish* getBoss() const { return boss; }
     // The reticle, which is the only part of the boss that can be hit.
     Node* getBossHitNode() const { return bossHitNode; }

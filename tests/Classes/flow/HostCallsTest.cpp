@@ -10,6 +10,7 @@
 #include "tests/Classes/util/StoreTrouble.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
 
 namespace tide7 {
@@ -312,6 +313,20 @@ TEST_F(HostCalls, TheLoginAwardDoesNotSaveTheSirenGamesPlayCoins) {
     player().goldCount = 1'000'000;
     call("upLoginStatus", "1");
     EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5070");
+}
+
+// The award comes with a login, not from play: the usage log's exit record finds it in the balance alone.
+TEST_F(HostCalls, TheLoginAwardIsNoCoinsWon) {
+    DBTools::saveToDB(DB_ID_COINS, 70);
+    load();
+    call("upLoginStatus", "1");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5070");
+    ConnectUtil::instance()->sendActionLogMsg(actionLogDomain::Action_Type_Exit, true);
+    std::vector<std::string> columns;
+    GameTools::split(ConnectUtil::instance()->logDomain.directGetDomainStr(), ',', columns);
+    EXPECT_EQ(columns.at(40), "5070");
+    EXPECT_EQ(columns.at(43), "0");
+    EXPECT_EQ(columns.at(44), "0");
 }
 
 TEST_F(HostCalls, AKillRightAfterAPaymentInBattleKeepsTheGoods) {
