@@ -62,6 +62,8 @@ void takeCheckRegister(const std::string& body) {
         player().wfRank = reply["rank"].asString();
         player().wfServerScore = reply["score"].asInt();
         player().appDomain.setUserid(reply["id"].asString());
+        // A battle entered straight from the main menu never sees the ring, which would say so on its queue.
+        global().registerStatusShowNotice(false);
     }
     queues::map->post(registered ? msgType_Registered : msgType_NotRegistered);
 }

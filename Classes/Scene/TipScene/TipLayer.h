@@ -73,6 +73,8 @@ public:
 
     bool init() override;
     void onExit() override;
+    // Only the screenshot, which is a screen of its own, listens for the key.
+    bool backPressed() override;
     bool touchBegan(const Touch& /*touch*/) override { return swallow_; }
 
     TIP_TYPE getType() const { return type_; }

@@ -117,6 +117,7 @@ void TipLayer::buildMoreMenu() {
 }
 
 void TipLayer::buildScreenShot() {
+    setBackKeyEnabled(true);
     const std::string scenery = formatText("fishBg_%02d.qzp", global().curMap);
     GameTools::scaleFitOutScreen(add(art::kScenery.sprite(scenery), kZScenery).centered());
 
@@ -139,6 +140,11 @@ void TipLayer::buildScreenShot() {
     addButton(this, share).anchor(1, 0).at(width() - 5, 5).scale(fit).visible(canShare());
 
     Interface::showMessage(dictText("tip_photo_saved", Interface::callPlatformFunction("getScreenShotPath")));
+}
+
+bool TipLayer::backPressed() {
+    screenShotBackFunc();
+    return true;
 }
 
 void TipLayer::screenShotBackFunc() {
