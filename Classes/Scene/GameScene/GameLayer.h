@@ -47,7 +47,8 @@ public:
     // The two spawners at their usual intervals times the factor.
     void scheduleSpawners(float intervalFactor = 1);
     void unscheduleSpawners();
-    // When a prop lets go of the spawners: none during a wave or the boss mode, and only schools in the aim mode.
+    // When a prop lets go of the spawners: none during a wave or the boss mode, only schools in the aim mode, and the
+    // crazy shot's quicker pace during it.
     void resumeSpawners();
     // The bait's pace, whatever held them before: the bait brings fish into a wave and into every mode.
     void hurrySpawners(float intervalFactor);

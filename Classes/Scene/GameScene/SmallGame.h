@@ -42,6 +42,8 @@ class SmallGame : public Singleton<SmallGame> {
 public:
     // The siren game's play coins.
     static constexpr int kSirenStake = 100000;
+    // In the crazy shot fish come twice as often.
+    static constexpr float kCrazySpawnFactor = 0.5f;
 
     static SmallGame* getInstance() { return instance(); }
 

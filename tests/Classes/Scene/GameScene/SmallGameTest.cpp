@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Scene/GameScene/TopLayer.h"
+#include "objects/Cannon.h"
 #include "objects/CollistionUtil.h"
 #include "objects/FishBubble.h"
 #include "objects/FishKinds.h"
@@ -177,6 +178,32 @@ TEST_P(Bait, BringsFishWhateverTheSeaIsDoing) {
 
 INSTANTIATE_TEST_SUITE_P(InAWaveAndTheModesThatClearTheSea, Bait,
                          testing::Values(GameMode_None, GameMode_Boss, GameMode_Aim));
+
+// The bait runs out during a crazy shot: the fish go on coming twice as often until the crazy shot ends.
+TEST_F(Modes, ABaitThatEndsInACrazyShotLeavesItsPace) {
+    enter();
+    battle()->scheduleSpawners();
+    GameTools::getTopLayer()->startProp(propType_Bait);
+    driver->wait(17);
+    game.initWithMode(battle(), GameMode_CrazyShot);
+    ASSERT_TRUE(within(4, [] { return !Cannon::s_isEquipBuffProp; }));
+    ASSERT_EQ(game.getGameMode(), GameMode_CrazyShot);
+
+    // Steps in which a single fish or a school comes in: one every 1.115 s and one every 1.75 s.
+    int arrivals = 0;
+    std::set<const fish*> there(GameLayer::s_fishList.begin(), GameLayer::s_fishList.end());
+    for (int step = 0; step < 150; ++step) {
+        driver->step();
+        bool arrived = false;
+        for (const fish* swimmer : GameLayer::s_fishList)
+            arrived |= !there.contains(swimmer) && (!swimmer->getIsFlockFish() || swimmer->getFishid() == 0);
+        arrivals += arrived;
+        there = {GameLayer::s_fishList.begin(), GameLayer::s_fishList.end()};
+    }
+    EXPECT_GE(arrivals, 3);
+    ASSERT_TRUE(within(2, [this] { return !game.isActive(); }));
+    expectOrdinaryFishing();
+}
 
 TEST_F(Modes, TheCrazyShotIsFreeAndStartsAgainWithItsFish) {
     bringOn(GameMode_CrazyShot);
