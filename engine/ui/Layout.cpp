@@ -18,7 +18,6 @@ Node* Layout::find(std::string_view name) const {
 }
 
 void Layout::reportUnbound(std::string_view name, std::source_location caller) {
-    lacksMember_ = true;
     const std::string member = std::string(name) + " of " + path_;
     logError("%s function:%s line:%d: the member %s is %s", caller.file_name(), caller.function_name(),
              static_cast<int>(caller.line()), member.c_str(), find(name) ? "of another kind" : "absent");
@@ -33,6 +32,13 @@ Node* LayoutReader::read(const std::string& path) const {
 
 Node* LayoutReader::readText(std::string_view text, const std::string& path) const {
     return LayoutBuilder(*this, path).build(text);
+}
+
+Node* LayoutReader::readScreen(const std::string& path, std::string_view className) const {
+    if (Node* root = read(path)) return root;
+    const auto loader = loaders_.find(className);
+    if (loader == loaders_.end()) return nullptr;
+    return LayoutBuilder(*this, path).buildBare(loader->second());
 }
 
 }  // namespace tide7

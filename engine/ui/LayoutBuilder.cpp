@@ -99,10 +99,17 @@ Node* LayoutBuilder::build(std::string_view text) {
         reportMissing("layout", layout_.path_);
         return nullptr;
     }
+    return finish(root, timelines);
+}
+
+Node* LayoutBuilder::buildBare(Node* root) {
+    return root ? finish(root, make<Timelines>(root)) : nullptr;
+}
+
+Node* LayoutBuilder::finish(Node* root, Timelines* timelines) {
     if (auto* owner = dynamic_cast<LayoutOwner*>(root)) {
         owner->animationManager = timelines;
         owner->bindLayout(layout_);
-        if (layout_.lacksMember_) return nullptr;
         owner->layoutLoaded();
     }
     timelines->playAutomatic();
