@@ -6,10 +6,14 @@
 
 namespace tide7 {
 
-void Layout::button(std::string_view name, const MenuCallback& callback) const {
+bool Layout::button(std::string_view name, const MenuCallback& callback) const {
+    bool bound = false;
     for (const auto& [callbackName, item] : buttons_) {
-        if (callbackName == name) item->setCallback(callback);
+        if (callbackName != name) continue;
+        item->setCallback(callback);
+        bound = true;
     }
+    return bound;
 }
 
 Node* Layout::find(std::string_view name) const {

@@ -30,10 +30,10 @@ public:
     void optionalMember(std::string_view name, Pointer<T>& pointer) const {
         pointer = dynamic_cast<T*>(find(name));
     }
-    // Gives the callback to every button that says `calls=NAME`. There may be none.
-    void button(std::string_view name, const MenuCallback& callback) const;
+    // Gives the callback to every button that says `calls=NAME`. There may be none: then the answer is false.
+    bool button(std::string_view name, const MenuCallback& callback) const;
     // The same under the callback's own name: `layout.button(calls<&TopLayer::btn_PauseCallBack>(this))`.
-    void button(const MenuCallback& callback) const { button(callback.name(), callback); }
+    bool button(const MenuCallback& callback) const { return button(callback.name(), callback); }
 
     Node* find(std::string_view name) const;
 

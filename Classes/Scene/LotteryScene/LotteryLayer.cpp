@@ -157,7 +157,8 @@ void LotteryLayer::checkLunpan() {
 void LotteryLayer::showAward(int multiple) {
     constexpr float kGap = 5;
     if (awardInfoNode) awardInfoNode->removeFromParent();
-    awardInfoNode = info()->add(Node::create({200, 100}))
+    awardInfoNode = info()
+                        ->add(Node::create({200, 100}))
                         .anchor(0.5f, 0.5f)
                         .centered()
                         .run(forever(scaleTo(0.8f, 0.8f), scaleTo(0.8f, 1)));
@@ -176,6 +177,7 @@ void LotteryLayer::showAward(int multiple) {
 void LotteryLayer::addNumAnimation(AwardType kind, int amount) {
     if (!counters.contains(kind)) return;
     Node* box = counters[kind].box;
+    if (!box) return;
     Node* holder =
         box->add(Node::create({60, 50}), kZNumAnimation).anchor(1, 0.5f).at(box->width() - 10, box->height() / 2);
     Sprite* sign = holder->add(art::kBattle.sprite(amount < 0 ? "-.png" : "+.png"))
@@ -192,11 +194,14 @@ void LotteryLayer::addNumAnimation(AwardType kind, int amount) {
 
 void LotteryLayer::updateCoinAndDiamondAndProp() {
     const UserDomain& user = player();
-    counters[AwardType_Coin].number->setText(toString(user.goldCount));
-    counters[AwardType_Diamond].number->setText(toString(user.diamondCount));
-    counters[AwardType_SeaHorse].number->setText(toString(user.seaHorseCount));
-    counters[AwardType_Conch].number->setText(toString(user.conch));
-    counters[AwardType_Star].number->setText(toString(user.starCount));
+    const auto show = [this](AwardType kind, long count) {
+        if (Label* number = counters[kind].number) number->setText(toString(count));
+    };
+    show(AwardType_Coin, user.goldCount);
+    show(AwardType_Diamond, user.diamondCount);
+    show(AwardType_SeaHorse, user.seaHorseCount);
+    show(AwardType_Conch, user.conch);
+    show(AwardType_Star, user.starCount);
 }
 
 void LotteryLayer::handleMsg() {

@@ -134,7 +134,8 @@ void ShopLayer::setUpTabs() {
         button->add(art::kShop.sprite(formatText("word/%s/text_shop%02d.png", byLanguage("cn", "en"), *tab.word)))
             .centered();
     }
-    place(pages[ShopSheet_Cannon].tab.get()).visible(global().centiliShow || global().isChannel({"pelora_dz", "pelora"}));
+    place(pages[ShopSheet_Cannon].tab.get())
+        .visible(global().centiliShow || global().isChannel({"pelora_dz", "pelora"}));
 }
 
 bool ShopLayer::isCovered() const {

@@ -60,7 +60,8 @@ constexpr const char* kMenu = "until MainMenuLayer 3";
 constexpr const char* kBattle = "until TopLayer 3";
 
 const Screen kScreens[] = {
-    {"MainMenuLayer", LAYOUT_ID_MAIN_MENU, false, [] { LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU); }, "startMenu", "coinNode", true, nullptr, "expect host exitGame"},
+    {"MainMenuLayer", LAYOUT_ID_MAIN_MENU, false, [] { LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU); },
+     "startMenu", "coinNode", true, nullptr, "expect host exitGame"},
     {"MapLayer", LAYOUT_ID_MAP, false, [] { LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAP); }, "mapNode", "mermaid",
      true, "btn_BackCallBack", kMenu},
     {"SettingLayer", LAYOUT_ID_SETTING, false, [] { onTheMenu(LAYOUT_ID_SETTING); }, "settingMenu", "settingBg", true,
@@ -70,8 +71,9 @@ const Screen kScreens[] = {
     {"TopLayer", LAYOUT_ID_TOP, true,
      [] {
          if (!findNode<TopLayer>()) battle();
-     }, "CoinNode", "my_NodeDown", true, "btn_PauseCallBack",
-     "until SettingLayer 3\nwait 1\ntap btn_BackMenuCallBack\nuntil MapLayer 3"},
+     },
+     "CoinNode", "my_NodeDown", true, "btn_PauseCallBack",
+     "until SettingLayer 3\nwait 1\ntap btn_BackMenuCallBack\nuntil MainMenuLayer 3"},
     {"AchievementLayer", LAYOUT_ID_ACHIEVEMENT, false, [] { onTheMenu(LAYOUT_ID_ACHIEVEMENT); }, "achievePointNum",
      "scroll selScrollView", true, "btn_closeCallBack", kMenu},
     {"ShopLayer", LAYOUT_ID_SHOP, false, [] { pushScreen(LAYOUT_ID_SHOP); }, "shopMenu", "coinLabel", true,
@@ -101,7 +103,7 @@ const Screen kScreens[] = {
          dialog->initNormalTaskPage(0, "complete");
      },
      "btn_close", "contentNode", true, "btn_closeCallBack", kBattle},
-    {"NewPetLayer", LAYOUT_ID_NEW_PET, true, [] { pushScreen(LAYOUT_ID_NEW_PET); }, "showPetNode", nullptr, true,
+    {"NewPetLayer", LAYOUT_ID_NEW_PET, true, [] { pushScreen(LAYOUT_ID_NEW_PET); }, "showPetNode", "greenLight", true,
      "btn_closeCallBack", kBattle},
 };
 
@@ -191,7 +193,7 @@ protected:
     // Where the way out leads; the screen is then gone.
     [[nodiscard]] testing::AssertionResult leftTheScreen() {
         const std::string leadsTo = GetParam().leadsTo;
-        if (!play(leadsTo + "\nwait 1.5")) return testing::AssertionFailure() << "not: " << leadsTo;
+        if (auto led = play(leadsTo + "\nwait 1.5"); !led) return led;
         if (leadsTo.starts_with("until ") && !findNodes(GetParam().name).empty())
             return testing::AssertionFailure() << GetParam().name << " is still there";
         return testing::AssertionSuccess();
@@ -242,15 +244,12 @@ TEST_P(DamagedLayouts, AnAbsentMemberIsReportedAndTheScreenCanBeLeft) {
     assets.rename(GetParam().name, GetParam().member);
     launchTo();
     open();
-    EXPECT_THAT(driver->missing(), testing::Contains(testing::StartsWith(std::string("member ") + GetParam().member +
-                                                                         " of ui/layouts/")));
+    EXPECT_THAT(driver->missing(),
+                testing::Contains(testing::StartsWith(std::string("member ") + GetParam().member + " of ui/layouts/")));
     tapAroundAndLeaveBy(GetParam().backKey);
 }
 
 TEST_P(DamagedLayouts, TapsOnAScreenWithAnotherMemberLostAreSafeAndItsButtonLeaves) {
-    if (!GetParam().second) {
-        GTEST_SKIP() << "The screen has one member";
-    }
     const std::string second = GetParam().second;
     if (second.find(' ') != second.npos) {
         assets.giveWrongKind(GetParam().name, second);
