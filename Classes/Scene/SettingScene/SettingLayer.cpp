@@ -166,7 +166,13 @@ void SettingLayer::btn_FeedbackCallBack() {
 bool SettingLayer::backPressed() {
     // Out of sight, it leaves the key to the screen.
     if (!isTouchEnabled()) return false;
-    if (!leaving) btn_BackCallBack();
+    if (leaving) return true;
+    // Where the layout has lost the way back to the menu, the battle would have no way out: the key takes it.
+    if (mode == Mode_Battle && !btn_BackMenu) {
+        btn_BackMenuCallBack();
+    } else {
+        btn_BackCallBack();
+    }
     return true;
 }
 

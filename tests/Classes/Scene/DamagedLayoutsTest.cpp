@@ -7,6 +7,7 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/GiftScene/GiftLayer.h"
 #include "Scene/MainMenuScene/MainMenuLayer.h"
+#include "Scene/SettingScene/SettingLayer.h"
 #include "Scene/TaskScene/TaskTotalLayer.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
@@ -273,6 +274,37 @@ TEST_P(DamagedLayouts, AScreenWhoseLayoutCannotBeOpenedIsEmptyAndTheBackKeyLeave
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, DamagedLayouts, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
+
+class DamagedPauseDialog : public GameTest {
+protected:
+    void TearDown() override {
+        if (driver) {
+            EXPECT_THAT(driver->missing(), testing::Contains("layout ui/layouts/en/SettingLayer.layout"));
+        }
+    }
+
+    DamagedAssets assets;
+};
+
+// The pause dialog is the battle's only road to the menu.
+TEST_F(DamagedPauseDialog, WithoutItsLayoutTheBackKeyStillLeavesTheBattle) {
+    assets.makeUnreadable("SettingLayer");
+    launchToMenu("--row 1100=1");
+    battle();
+    ASSERT_TRUE(play("until TopLayer 5\nwait 1\nback\nuntil SettingLayer 1\nwait 1\nback\nuntil MainMenuLayer 3"));
+    EXPECT_EQ(findNode<TopLayer>(), nullptr);
+}
+
+// A whole one keeps the key for the way back to the battle.
+using PauseDialog = GameTest;
+
+TEST_F(PauseDialog, WithItsWayToTheMenuTheBackKeyReturnsToTheBattle) {
+    launchToMenu("--row 1100=1");
+    battle();
+    ASSERT_TRUE(play("until TopLayer 5\nwait 1\nback\nuntil SettingLayer 1\nwait 1\nback\nwait 1.5"));
+    EXPECT_NE(findNode<TopLayer>(), nullptr);
+    EXPECT_EQ(findNode<SettingLayer>(), nullptr);
+}
 
 }  // namespace
 }  // namespace tide7
