@@ -39,9 +39,13 @@ Node* LayoutReader::readText(std::string_view text, const std::string& path) con
 }
 
 Node* LayoutReader::readScreen(const std::string& path, std::string_view className) const {
-    if (Node* root = read(path)) return root;
     const auto loader = loaders_.find(className);
     if (loader == loaders_.end()) return nullptr;
+    if (const auto text = files::read(path)) {
+        if (Node* root = LayoutBuilder(*this, path).build(*text, className)) return root;
+    } else {
+        reportMissing("layout", path);
+    }
     return LayoutBuilder(*this, path).buildBare(loader->second());
 }
 

@@ -75,8 +75,9 @@ public:
     // The root node. Null for a missing or faulty file; the log then names the file and the line.
     Node* read(const std::string& path) const;
     Node* readText(std::string_view text, const std::string& path) const;
-    // The same, but for a file that is missing or faulty a bare node of the registered class, bound to nothing,
-    // so that a screen whose layout is damaged still opens and can be left. Null only for an unknown class.
+    // The same, but for a file that is missing or faulty, or whose root is not of the class, a bare node of the
+    // registered class, bound to nothing, so that a screen whose layout is damaged still opens and can be left.
+    // Null only for an unknown class.
     Node* readScreen(const std::string& path, std::string_view className) const;
 
 private:

@@ -125,11 +125,14 @@ TEST_F(LayoutTest, AScreenWhoseFileCannotBeReadIsItsClassBare) {
         EXPECT_EQ(dialog->closeButtons, 0);
         EXPECT_THAT(takeEvents(), Contains(HasSubstr("body of " + path + " is absent")));
     }
-    // A faulty file is the same, and one that is whole is read.
+    // A faulty file is the same, also one whose root is of another kind, and one that is whole is read.
     EXPECT_FALSE(reader.readScreen("absent.layout", "Unknown"));
     const std::string faulty = testing::TempDir() + "faulty.layout";
-    files::write(faulty, "Dialog\n  node body colour=#fff");
-    EXPECT_FALSE(dynamic_cast<Dialog*>(reader.readScreen(faulty, "Dialog"))->body);
+    for (const char* text : {"Dialog\n  node body colour=#fff", "Sparkling\n  node body", "node\n  node body"}) {
+        files::write(faulty, text);
+        EXPECT_FALSE(dynamic_cast<Dialog*>(reader.readScreen(faulty, "Dialog"))->body) << text;
+    }
+    EXPECT_THAT(takeEvents(), Contains(HasSubstr("faulty.layout:1: the root must be a Dialog")));
     const std::string whole = testing::TempDir() + "whole.layout";
     files::write(whole, std::string(kDialog));
     EXPECT_EQ(dynamic_cast<Dialog*>(reader.readScreen(whole, "Dialog"))->closeButtons, 1);
