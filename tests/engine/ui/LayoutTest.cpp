@@ -109,7 +109,10 @@ TEST_F(LayoutTest, AMemberThatIsAbsentOrOfAnotherKindIsReportedAndLeftEmpty) {
     EXPECT_FALSE(dialog->body);
     EXPECT_FALSE(dialog->title);
     EXPECT_TRUE(dialog->loaded);
-    EXPECT_THAT(events, Contains(HasSubstr("body of x is absent")));
+    // The binding names itself: its source file, its function and its line.
+    EXPECT_THAT(events,
+                Contains(testing::ContainsRegex("LayoutTest.cpp function:.*bindLayout.* line:[0-9]+: the member "
+                                                "body of x is absent")));
     EXPECT_THAT(events, Contains(HasSubstr("title of x is of another kind")));
     EXPECT_THAT(reports, testing::ElementsAre("member body of x", "member title of x"));
 }
