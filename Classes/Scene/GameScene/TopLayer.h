@@ -227,6 +227,7 @@ private:
     enum class OnlineFace { Offline, Waiting, Counting, Ready, Connecting, TimedOut };
 
     // Assembly.
+    void standInForLostParts();
     void fitBlocks();
     void buildSwordButton();
     void buildGiftButtons();
