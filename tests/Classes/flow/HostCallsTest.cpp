@@ -11,6 +11,7 @@
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
 #include "util/Global.h"
+#include "util/HeldPaymentsFile.h"
 
 namespace tide7 {
 namespace {
@@ -154,7 +155,7 @@ protected:
     }
     void expectCreditedOnce() {
         expectOnePackOnAHundred();
-        EXPECT_FALSE(files::exists(folder + "held-payments"));
+        EXPECT_EQ(heldPaymentsFile::read(), "");
     }
 };
 
