@@ -57,6 +57,13 @@ public:
         return true;
     }
 
+    // A file far larger than any list is damage, which is cut down before it is written.
+    bool cutTo(off_t size) {
+        if (size_ <= size || ftruncate(descriptor_, size) != 0) return size_ <= size;
+        size_ = size;
+        return true;
+    }
+
     // The whole file: the text, then zeros.
     bool fill(std::string_view text) const {
         std::string whole(static_cast<std::size_t>(size_), '\0');
@@ -78,6 +85,8 @@ off_t roomFor(std::size_t listLength) {
     const auto twice = static_cast<off_t>(2 * (listLength + 1));
     return std::max(kLeastRoom, (twice + kBlock - 1) / kBlock * kBlock);
 }
+
+const off_t kLargestRoom = roomFor(kLongestList);
 
 // Made where absent. A link, a FIFO or the like in its place gives way; a file that cannot be written stays.
 bool growRoom(const char* name, off_t size) {
@@ -103,7 +112,7 @@ bool swapInto() {
     const std::string list = pathOf(kList);
     if (renameat2(AT_FDCWD, room.c_str(), AT_FDCWD, list.c_str(), RENAME_EXCHANGE) == 0) {
         File old(kRoom, O_WRONLY);
-        if (old.isOpen()) old.fill("");
+        if (old.isOpen() && old.cutTo(kLargestRoom)) old.fill("");
         return true;
     }
     // No list yet, or a file system that cannot swap: the old list's room is taken again afterwards.
@@ -136,7 +145,9 @@ bool write(const std::string& list) {
         if (!room.isOpen() || room.size() < needed) growRoom(kRoom, roomFor(list.size()));
     }
     File room(kRoom, O_WRONLY);
-    if (!room.isOpen() || room.size() < needed || !room.fill(list) || fdatasync(room.descriptor()) != 0) return false;
+    if (!room.isOpen() || !room.cutTo(kLargestRoom) || room.size() < needed || !room.fill(list) ||
+        fdatasync(room.descriptor()) != 0)
+        return false;
     if (!swapInto()) return false;
     syncFolder();
     takeRoom(list.size());
