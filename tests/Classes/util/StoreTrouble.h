@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -124,12 +125,16 @@ public:
 
     bool mounted() const { return mounted_; }
 
-    void fill() const {
+    // Leaves that much room, or none.
+    void fill(off_t room = 0) const {
         std::FILE* file = std::fopen(filler_.c_str(), "wb");
         const std::string block(4096, 'f');
         while (file && std::fwrite(block.data(), 1, block.size(), file) == block.size() && std::fflush(file) == 0) {
         }
         if (file) std::fclose(file);
+        struct stat filled {};
+        if (room > 0 && stat(filler_.c_str(), &filled) == 0)
+            truncate(filler_.c_str(), std::max<off_t>(0, filled.st_size - room));
     }
     void makeRoom() const { std::remove(filler_.c_str()); }
 
