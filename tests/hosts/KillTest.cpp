@@ -10,6 +10,7 @@
 #include <random>
 
 #include "Interface.h"
+#include "tests/Classes/flow/Launches.h"
 #include "tests/Classes/util/StoreTrouble.h"
 #include "tests/driver/GameTest.h"
 #include "util/DBTools.h"
@@ -95,16 +96,6 @@ protected:
         munmap(diary, sizeof(Diary));
         std::filesystem::remove_all(folder);
         for (const std::string suffix : {"", "-wal", "-shm"}) std::filesystem::remove(folder + "-copy" + suffix);
-    }
-
-    // The kernel's timer strikes between any two instructions, however busy the machine is.
-    static void killWithin(Clock::duration span, std::mt19937& dice) {
-        const long delay = 1 + static_cast<long>(std::uniform_real_distribution(0.0, 1.0)(dice) * span.count());
-        sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-        const itimerspec when{.it_value = {delay / std::nano::den, delay % std::nano::den}};
-        timer_t timer{};
-        timer_create(CLOCK_MONOTONIC, &event, &timer);
-        timer_settime(timer, 0, &when, nullptr);
     }
 
     void note() {

@@ -12,6 +12,7 @@
 #include "Scene/ShopScene/ShopManager.h"
 #include "objects/CannonManager.h"
 #include "tests/Classes/CoreTest.h"
+#include "tests/Classes/flow/Launches.h"
 #include "tests/Classes/util/StoreTrouble.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
@@ -25,13 +26,7 @@ using testing::HasSubstr;
 
 class HostCalls : public CoreTest {
 protected:
-    static void load() {
-        player().init();
-        DBTools::readAllDataFromDB();
-        ShopManager::instance()->loadAllShopMap();
-        CannonManager::instance()->loadUnlockedCannons();
-        Interface::instance()->loadingEnded();
-    }
+    static void load() { loadTheSave(); }
     static std::string call(const std::string& name, const std::string& argument = "") {
         return Interface::instance()->callbackPlatformFunction(name, argument);
     }

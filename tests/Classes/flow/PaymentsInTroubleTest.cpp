@@ -15,9 +15,8 @@
 #include <random>
 #include <thread>
 
-#include "Scene/ShopScene/ShopManager.h"
-#include "objects/CannonManager.h"
 #include "tests/Classes/CoreTest.h"
+#include "tests/Classes/flow/Launches.h"
 #include "tests/Classes/util/StoreTrouble.h"
 #include "util/GameData.h"
 #include "util/Global.h"
@@ -100,13 +99,7 @@ protected:
     }
     std::string save() const { return folder + "Tide7DB.sqlite3"; }
 
-    static void load() {
-        player().init();
-        DBTools::readAllDataFromDB();
-        ShopManager::instance()->loadAllShopMap();
-        CannonManager::instance()->loadUnlockedCannons();
-        Interface::instance()->loadingEnded();
-    }
+    static void load() { loadTheSave(); }
     // A payment service may report a long receipt with the purchase.
     static void pay(int payId, std::size_t receipt = 4) {
         Interface::instance()->callbackPlatformFunction(
@@ -130,15 +123,6 @@ protected:
         int status = 0;
         waitpid(game, &status, 0);
         return status;
-    }
-
-    static void killWithin(Clock::duration span, std::mt19937& dice) {
-        const long delay = 1 + static_cast<long>(std::uniform_real_distribution(0.0, 1.0)(dice) * span.count());
-        sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-        const itimerspec when{.it_value = {delay / std::nano::den, delay % std::nano::den}};
-        timer_t timer{};
-        timer_create(CLOCK_MONOTONIC, &event, &timer);
-        timer_settime(timer, 0, &when, nullptr);
     }
 
     // Another program that takes the save to itself when asked, and keeps it until it is ended.
