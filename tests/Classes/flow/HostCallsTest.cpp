@@ -362,6 +362,58 @@ TEST_F(HeldPayments, AFifoOrALinkInTheirPlaceIsNoList) {
     EXPECT_EXIT(payBesideAFifo(), testing::ExitedWithCode(0), "");
 }
 
+// Older versions held payments as a list of their orders in the store, and beside it as a list that counts only while
+// the store's count of payments credited is still its "after". After the upgrade each is credited once, also when the
+// first launch finds the store held by another program and is killed.
+TEST_F(HeldPayments, OfAnOlderVersionAreCreditedOnceAfterTheUpgrade) {
+    const std::string five = R"("{\"payID\": \"5\"}")";
+    const std::string six = R"("{\"payID\": \"6\"}")";
+    struct Case {
+        std::string row;
+        std::string aside;
+        std::vector<BuyType> credited;
+    };
+    const Case cases[] = {
+        {"[" + five + "]", "", {BuyType_DiamondPack1}},
+        {"", R"({"after": 3, "payments": [)" + five + "," + six + "]}", {BuyType_DiamondPack1, BuyType_DiamondPack2}},
+        {"[" + five + "]",
+         R"({"after": 3, "payments": [)" + five + "," + six + "]}",
+         {BuyType_DiamondPack1, BuyType_DiamondPack2}},
+        {"[" + five + "]", R"({"after": 2, "payments": [)" + six + "]}", {BuyType_DiamondPack1}},
+    };
+    for (const Case& older : cases) {
+        for (const bool heldAtFirst : {false, true}) {
+            SCOPED_TRACE(older.row + " beside " + older.aside + (heldAtFirst ? ", held at first" : ""));
+            DBTools::purge();
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+            DBTools::writeWhole([&] {
+                DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+                DBTools::saveToDB(DB_ID_HELD_PAYMENTS, older.row);
+                DBTools::saveToDB(DB_ID_PAYMENTS_CREDITED, 3);
+            });
+            DBTools::purge();
+            if (!older.aside.empty()) files::write(folder + "held-payments", older.aside + '\0');
+            if (heldAtFirst) {
+                const auto meetThemAndDie = [this] {
+                    StoreTrouble trouble(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+                    load();
+                    std::raise(SIGKILL);
+                };
+                EXPECT_EXIT(meetThemAndDie(), testing::KilledBySignal(SIGKILL), "");
+            }
+            for (int launch = 0; launch < 2; ++launch) {
+                load();
+                int diamonds = 100;
+                for (const BuyType pack : older.credited) diamonds += countOf(pack);
+                EXPECT_EQ(player().diamondCount.get(), diamonds) << "launch " << launch;
+                DBTools::purge();
+            }
+            EXPECT_EQ(heldPaymentsFile::read(), "");
+        }
+    }
+}
+
 // Whatever the count of payments credited reads, crediting one more neither overflows it nor leaves its range.
 TEST_F(HostCalls, AHostileCountOfPaymentsCreditedStaysInRange) {
     int diamonds = 0;
