@@ -338,15 +338,18 @@ struct DBTools::Connection {
 
     // With nothing to write, a commit is still tried when asked or when something waits for one. When asked, a
     // read-only file is also tried again at once.
-    static void flush(bool asked = false) {
+    // True when nothing waits for a commit any more.
+    static bool flush(bool asked = false) {
         const bool tryEmpty = asked || store->whenWritable_;
-        if (store->openWrites > 0 || !store->connection || (uncommitted.empty() && !tryEmpty)) return;
+        if (store->openWrites > 0 || !store->connection) return false;
+        if (uncommitted.empty() && !tryEmpty) return true;
         reopenWhenWritable(asked);
-        if (!store->connection) return;
+        if (!store->connection) return false;
         Connection& current = *store->connection;
-        if (!(uncommitted.empty() ? current.probe() : current.write(uncommitted))) return;
+        if (!(uncommitted.empty() ? current.probe() : current.write(uncommitted))) return false;
         uncommitted.clear();
         if (auto then = std::exchange(store->whenWritable_, nullptr)) then();
+        return true;
     }
 
     // All of them or none. A table without its key takes nothing until it is repaired.
@@ -517,19 +520,21 @@ void DBTools::commit() {
     Connection::flush();
 }
 
-void DBTools::writeTogether(const std::function<void()>& saves) {
+bool DBTools::writeTogether(const std::function<void()>& saves) {
     ++instance()->openWrites;
     saves();
-    if (--store->openWrites > 0 || !isOpen()) return;
+    if (--store->openWrites > 0 || !isOpen()) return false;
 
     const bool paidFor = std::exchange(store->paidFor, false);
-    if (paidFor || !store->battleTransaction) Connection::flush();
-    if (paidFor) syncInBackground(store->connection->path + "-wal");
+    const bool committed = (paidFor || !store->battleTransaction) && Connection::flush();
+    // The commit may have served a wait that ended the store.
+    if (paidFor && isOpen()) syncInBackground(store->connection->path + "-wal");
+    return committed;
 }
 
-void DBTools::writeWhole(const std::function<void()>& saves) {
+bool DBTools::writeWhole(const std::function<void()>& saves) {
     instance()->paidFor = true;
-    writeTogether(saves);
+    return writeTogether(saves);
 }
 
 void DBTools::settle() {

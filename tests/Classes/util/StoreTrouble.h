@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -112,9 +113,10 @@ private:
 // A small disk of the test's own over a folder, which only this process sees. `fill` leaves no room on it.
 class SmallDisk {
 public:
-    explicit SmallDisk(std::string folder) : folder_(std::move(folder)), filler_(folder_ + "filler") {
+    explicit SmallDisk(std::string folder, const std::string& size = "1m")
+        : folder_(std::move(folder)), filler_(folder_ + "filler") {
         mounted_ = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   mount("tide7-test", folder_.c_str(), "tmpfs", 0, "size=1m") == 0;
+                   mount("tide7-test", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
     }
     ~SmallDisk() {
         if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
@@ -124,12 +126,16 @@ public:
 
     bool mounted() const { return mounted_; }
 
-    void fill() const {
+    // Leaves that much room, or none.
+    void fill(off_t room = 0) const {
         std::FILE* file = std::fopen(filler_.c_str(), "wb");
         const std::string block(4096, 'f');
         while (file && std::fwrite(block.data(), 1, block.size(), file) == block.size() && std::fflush(file) == 0) {
         }
         if (file) std::fclose(file);
+        struct stat filled {};
+        if (room > 0 && stat(filler_.c_str(), &filled) == 0)
+            truncate(filler_.c_str(), std::max<off_t>(0, filled.st_size - room));
     }
     void makeRoom() const { std::remove(filler_.c_str()); }
 
