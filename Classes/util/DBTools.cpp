@@ -1,15 +1,19 @@
 #include "util/DBTools.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -52,13 +56,46 @@ std::string columnText(const Statement& row, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// The log's syncs after payments, each on a thread of its own. A fork waits for them: a child forked while one of
+// them held a lock of the allocator's, as a starting or ending thread does, could never allocate again.
+struct LogSyncs {
+    std::mutex lock;
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> threads;
+
+    void joinAll() {
+        for (auto& [thread, done] : threads) thread.join();
+        threads.clear();
+    }
+    void joinEnded() {
+        std::erase_if(threads, [](auto& sync) {
+            if (!sync.second->load()) return false;
+            sync.first.join();
+            return true;
+        });
+    }
+};
+
+// Never destroyed: a thread still to be joined would end the process as it exits.
+LogSyncs& logSyncs() {
+    static LogSyncs* const syncs = [] {
+        pthread_atfork([] { syncs->lock.lock(), syncs->joinAll(); }, [] { syncs->lock.unlock(); },
+                       [] { syncs->lock.unlock(); });
+        return new LogSyncs;
+    }();
+    return *syncs;
+}
+
 void syncInBackground(std::string path) {
-    std::thread([path = std::move(path)] {
-        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file < 0) return;
-        fdatasync(file);
-        close(file);
-    }).detach();
+    LogSyncs& syncs = logSyncs();
+    const std::lock_guard<std::mutex> held(syncs.lock);
+    syncs.joinEnded();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    syncs.threads.emplace_back(std::thread([path = std::move(path), done] {
+                                   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                                   if (file >= 0) fdatasync(file), close(file);
+                                   done->store(true);
+                               }),
+                               done);
 }
 
 bool canWrite(const std::string& path) {
