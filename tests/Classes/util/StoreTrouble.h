@@ -88,9 +88,11 @@ private:
 // A small disk of the test's own over a folder, which only this process sees. `fill` leaves no room on it.
 class SmallDisk {
 public:
-    explicit SmallDisk(std::string folder) : folder_(std::move(folder)), filler_(folder_ + "filler") {
+    explicit SmallDisk(std::string folder, const char* size = "1m")
+        : folder_(std::move(folder)), filler_(folder_ + "filler") {
+        const std::string options = std::string("size=") + size;
         mounted_ = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   mount("tide7-test", folder_.c_str(), "tmpfs", 0, "size=1m") == 0;
+                   mount("tide7-test", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
     }
     ~SmallDisk() {
         if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
