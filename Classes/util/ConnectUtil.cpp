@@ -1,7 +1,5 @@
 #include "util/ConnectUtil.h"
 
-#include <algorithm>
-
 #include "Interface.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -21,9 +19,8 @@ constexpr int kImageSeconds = 120;
 using ReplyHandler = void (ConnectUtil::*)(const http::Response&);
 
 // False when requests are off, so that no reply will come.
-bool send(http::Request request, ReplyHandler handler) {
+bool send(const http::Request& request, ReplyHandler handler) {
     if (!global().canNetLogic) return false;
-    request.maxBodyBytes = std::min(request.maxBodyBytes, ConnectUtil::kMaxReplyBytes);
     // Without the query, which may hold a phone number, the device's id and a signature.
     logInfo("+++++++++++++++++++++++++++++++++++++++++当前url is %s",
             request.url.substr(0, request.url.find('?')).c_str());
@@ -52,7 +49,7 @@ void ConnectUtil::connectToHttp(const std::string& path, const std::string& tag)
 
 void ConnectUtil::qzConnectToHttp(const std::string& url, const std::string& body, const std::string& tag,
                                   Method type) {
-    send({type, url, body, {}, tag, kConnectSeconds, kReadSeconds}, &ConnectUtil::httpReqFinished);
+    send({type, url, body, {}, tag, kConnectSeconds, kReadSeconds, kMaxReplyBytes}, &ConnectUtil::httpReqFinished);
 }
 
 void ConnectUtil::getNoticeImage(const std::string& fileName, const std::string& url) {

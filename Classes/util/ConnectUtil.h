@@ -24,8 +24,9 @@ public:
 
     // A usage batch that is this long takes no more records until the collector has accepted it.
     static constexpr int kMaxBatchRecords = 301;
-    // The longest reply of a service that is read: some hundred times a long real one, and read in a tenth of a second.
-    static constexpr std::size_t kMaxReplyBytes = 4 << 20;
+    // The longest reply of a service that is read: twenty boards of real bulletins, read in some hundredths of a
+    // second. A longer one fails as a transfer does.
+    static constexpr std::size_t kMaxReplyBytes = 1 << 20;
     // Pictures that download at once. The others wait their turn, so that many bulletins hold few connections open.
     static constexpr int kMaxDownloads = 4;
 

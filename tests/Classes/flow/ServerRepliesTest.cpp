@@ -96,8 +96,9 @@ TEST_F(ServerReplies, ManyBulletinsAreCutToTheirBoundAndTheirPicturesFetchedAFew
     };
     const auto pictureRequests = [this] {
         return std::ranges::count_if(requests, [](const http::Request& request) {
-            EXPECT_LE(request.maxBodyBytes, ConnectUtil::kMaxReplyBytes);
-            return request.tag.starts_with("adImage_") && request.maxBodyBytes == NoticePictures::kMaxBytes;
+            const bool picture = request.tag.starts_with("adImage_");
+            EXPECT_EQ(request.maxBodyBytes, picture ? NoticePictures::kMaxBytes : ConnectUtil::kMaxReplyBytes);
+            return picture;
         });
     };
     reply("getNotice", bulletins(3000));
