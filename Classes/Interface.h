@@ -61,30 +61,45 @@ public:
     bool hasLoadingEnded() const { return loadingEnded_; }
 
 private:
+    struct HeldCall {
+        std::string name;
+        std::string argument;
+        // A payment's own, from its arrival: the store keeps those it has credited, with their goods.
+        std::string paymentId;
+        // Whether a commit of the store holds it.
+        bool inStore;
+    };
+
     void hold(const std::string& name, const std::string& argument);
-    // Those that an earlier run held and did not live to credit.
+    // Those that an earlier run held and did not live to credit, once, before anything is credited in the run.
     void recallHeldPayments();
-    std::string heldPayments() const;
-    void keepHeldPayments() const;
-    // True when the store has them, else they are put beside it.
-    bool storeHeldPayments();
-    // After a commit that took all there was to take.
-    void storeHasEverything();
+    // True when the store has every held payment; else they are put beside it.
+    bool keepHeldPayments();
+    bool putHeldPaymentsAside();
+    JsonText heldPayments() const;
+    std::string heldPaymentsRow() const;
+    void noteCredited(const std::vector<std::string>& paymentIds);
     void serveHeldCalls();
     void waitForTheStore();
     void submitPay(const std::string& payId);
     void upLoginStatus(const std::string& status);
 
-    std::vector<std::pair<std::string, std::string>> heldCalls_;
+    std::vector<HeldCall> heldCalls_;
     bool loadingEnded_ = false;
-    bool waitingForStore_ = false;
-    // Whether the held payments outlive the process.
+    bool recalled_ = false;
+    // Whether the held payments outlive the process, and what the player was last told of it.
     bool heldKept_ = true;
-    // Payments credited so far on this save, and of those the ones that the store is known to hold.
+    std::optional<bool> toldKept_;
+    // How many payments the store has credited, and the latest of them.
     std::int64_t paymentsCredited_ = 0;
-    std::int64_t paymentsInStore_ = 0;
-    // Credited in play, though the store refused their goods.
-    std::vector<std::string> creditedUnstored_;
+    std::vector<std::string> creditedIds_;
+    // Whether there is a list beside the store, and the payments that it names.
+    bool listAside_ = false;
+    std::vector<std::string> listedAside_;
+    // Lists of older versions, which name no payment's own id. One beside the store is carried over while the
+    // store cannot be read; and once they are taken in, the list names the count at which that was done.
+    std::string olderListAside_;
+    std::optional<std::int64_t> olderListsTakenAt_;
 };
 
 }  // namespace tide7

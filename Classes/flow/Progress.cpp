@@ -39,9 +39,11 @@ void offerNextDayTask(TopLayer& hud) {
         return;
     }
 
-    // The status is saved only once the task can be claimed.
-    const bool claimable = toInt(DBTools::readFromDB(DB_ID_ROOKIE_MORROW_STATUS)) == TaskStatus_Complete;
-    tasks->morrowTask.status = claimable ? TaskStatus_Complete : TaskStatus_Doing;
+    // The status is saved only once the task can be claimed; until then the panel waits for the next day, and a tap
+    // on it opens nothing.
+    tasks->morrowTask.status =
+        static_cast<TaskStatus>(toInt(DBTools::readFromDB(DB_ID_ROOKIE_MORROW_STATUS, toString(TaskStatus_None))));
+    const bool claimable = tasks->morrowTask.status == TaskStatus_Complete;
     const std::int64_t hours = (player().serverTime - player().rookieAcceptTime) / kMillisecondsPerHour;
     logInfo("%ld", static_cast<long>(hours));
     if (hours > kLastClaimHour && !claimable) {

@@ -18,6 +18,7 @@
 #include "util/GameData.h"
 #include "util/GameTools.h"
 #include "util/Global.h"
+#include "util/SavedCounts.h"
 #include "util/ServerHours.h"
 #include "util/TeachHelper.h"
 
@@ -57,11 +58,6 @@ template <class T>
 Reader into(T& field, int lowest, int highest) {
     return [&field, lowest, highest](const std::string& text) { field = std::clamp(toInt(text), lowest, highest); };
 }
-
-// Balances and counts, which play adds to and takes down to nothing. A damaged row must not start them below zero,
-// or so high that the next sum overflows.
-template <class T>
-constexpr T kMostCounted = sizeof(T) == sizeof(std::int64_t) ? 1'000'000'000'000'000 : 1'000'000'000;
 
 template <class T>
 Reader counted(T& field) {

@@ -4,7 +4,6 @@
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/MapScene/MapLayer.h"
-#include "Scene/TaskScene/DailyTaskManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "util/ConnectUtil.h"
@@ -65,6 +64,8 @@ void takeCheckRegister(const std::string& body) {
         player().wfRank = reply["rank"].asString();
         player().wfServerScore = reply["score"].asInt();
         player().appDomain.setUserid(reply["id"].asString());
+        // A battle entered straight from the main menu never sees the ring, which would say so on its queue.
+        global().registerStatusShowNotice(false);
     }
     queues::map->post(registered ? msgType_Registered : msgType_NotRegistered);
 }
@@ -188,7 +189,6 @@ void ConnectUtil::updateNowTime() {
     player().serverTime = serverTime;
     DBTools::saveToDB(DB_ID_SERVER_TIME, serverTime);
     DailyManager::instance()->dailyLogic();
-    DailyTaskManager::instance()->serverTimeArrived();
     global().serverTimePending = false;
 }
 

@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "objects/Path.h"
 #include "util/GameTools.h"
 
 namespace tide7 {
 
+// Worked in single precision, which turns a few links a degree away from the swim paths' double answer.
 float PathL::getRotate(float x1, float y1, float x2, float y2) {
-    return static_cast<float>(Path::getRotate(x1, y1, x2, y2));
+    const float across = std::trunc(x1 - x2);
+    const float up = std::trunc(y1 - y2);
+    if (across == 0) return y1 > y2 ? 270 : 90;
+    if (up == 0) return x1 > x2 ? 180 : 360;
+    const float reach = std::sqrt(across * across + up * up);
+    const float cosine = 2 * across * across / (2 * std::abs(across) * reach);
+    const float slope = std::trunc(std::acos(cosine) * 57.295780181884766f);
+    if (x1 < x2) return y1 > y2 ? 360 - slope : slope;
+    return y1 < y2 ? 180 - slope : 180 + slope;
 }
 
 float PathL::getS(float x1, float y1, float x2, float y2) {

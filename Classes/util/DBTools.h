@@ -37,10 +37,12 @@ public:
     static void begin();
     static void commit();
     // All that `saves` writes is kept, or none of it. In a battle it waits for the next commit. Calls may nest.
-    static void writeTogether(const std::function<void()>& saves);
+    // True when the outermost call has committed it.
+    static bool writeTogether(const std::function<void()>& saves);
     // The same for goods that were paid for: they are committed before the outermost call returns, with
-    // whatever the battle had gathered. The battle's transaction then goes on.
-    static void writeWhole(const std::function<void()>& saves);
+    // whatever the battle had gathered. The battle's transaction then goes on. True when that commit succeeded:
+    // a store that took it may refuse the next.
+    static bool writeWhole(const std::function<void()>& saves);
     // Commits, and waits until everything is on the disk: for moments at which no frame is due.
     static void settle();
 

@@ -105,6 +105,7 @@ enum DB_ID : int {
     DB_ID_NOT_HIT_COUNTS = 1450,
     DB_ID_HELD_PAYMENTS = 1500,
     DB_ID_PAYMENTS_CREDITED = 1501,
+    DB_ID_PAYMENTS_CREDITED_IDS = 1502,
 };
 
 }  // namespace tide7

@@ -22,7 +22,8 @@ Node* LayoutBuilderUtil::getLayoutInfo(const std::string& file, const std::strin
     LayoutReader reader;
     reader.registerClass(className, std::move(loader));
     reader.setRootPath("ui/");
-    return reader.read(ResourceUtil::getLayoutPath("ui/layouts/", file, hasEnglishVersion));
+    // A damaged or unreadable file still gives the screen, bare, so that the player can leave it.
+    return reader.readScreen(ResourceUtil::getLayoutPath("ui/layouts/", file, hasEnglishVersion), className);
 }
 
 }  // namespace tide7

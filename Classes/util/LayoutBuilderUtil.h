@@ -50,7 +50,8 @@ struct Loader {
 // Opens screens by id. The table of their files and classes is in flow/LayoutRegistry.cpp.
 class LayoutBuilderUtil : public Singleton<LayoutBuilderUtil> {
 public:
-    // Bound and set up, but not yet added anywhere. Null when the id has no layout or its file is faulty.
+    // Bound and set up, but not yet added anywhere. Null when the id has no layout. A missing or faulty file gives
+    // the screen without the nodes that it would have described.
     static Layer* createLayer(LAYOUT_ID id) { return readLayout(id); }
     template <class Screen>
     static Screen* createLayer(LAYOUT_ID id) {

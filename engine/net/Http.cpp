@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cstdlib>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr int kIdleWaitMs = 60'000;
+// Each transfer holds a socket. However many are asked for, so many at most are under way and the others wait their
+// turn, so that the process keeps descriptors for its files, its save and its own threads.
+constexpr std::size_t kMaxTransfersAtOnce = 16;
 
 // One request on its way.
 class Transfer {
@@ -91,6 +95,9 @@ public:
     Courier() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
+        // Connections kept for reuse count as well.
+        curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxTransfersAtOnce));
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(kMaxTransfersAtOnce));
         // Exit waits for no transfer; it only keeps the thread out of the libraries that are being torn down.
         std::atexit([] { instance()->working_.lock(); });
         std::thread([this] { work(); }).detach();
@@ -120,14 +127,8 @@ private:
 
     void advanceTransfers() {
         const std::lock_guard lock(working_);
-        for (auto& transfer : takeInbox()) {
-            CURL* handle = transfer->handle();
-            if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
-                running_[handle] = std::move(transfer);
-            } else {
-                transfer->finish(CURLE_FAILED_INIT);
-            }
-        }
+        for (auto& transfer : takeInbox()) waiting_.push_back(std::move(transfer));
+        startWaiting();
         int count = 0;
         curl_multi_perform(multi_, &count);
         while (const CURLMsg* done = curl_multi_info_read(multi_, &count)) {
@@ -135,12 +136,30 @@ private:
             entry.mapped()->finish(done->data.result);
             curl_multi_remove_handle(multi_, entry.key());
         }
+        // The next poll returns at once for those that start now.
+        startWaiting();
+    }
+
+    // In the order asked for. Their timeouts count from here.
+    void startWaiting() {
+        while (running_.size() < kMaxTransfersAtOnce && !waiting_.empty()) {
+            std::unique_ptr<Transfer> transfer = std::move(waiting_.front());
+            waiting_.pop_front();
+            CURL* handle = transfer->handle();
+            if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
+                running_[handle] = std::move(transfer);
+            } else {
+                transfer->finish(CURLE_FAILED_INIT);
+            }
+        }
     }
 
     CURLM* multi_ = nullptr;
     std::mutex working_;
     std::mutex inboxMutex_;
     std::vector<std::unique_ptr<Transfer>> inbox_;
+    // Only the courier's thread touches these.
+    std::deque<std::unique_ptr<Transfer>> waiting_;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
 };
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// Asynchronous HTTP: transfers run on another thread, and replies arrive at the start of a step.
+// Asynchronous HTTP: transfers run on another thread, and replies arrive at the start of a step. A few run at once;
+// the others wait their turn in the order sent, and their timeouts count from their start.
 namespace tide7::http {
 
 struct Request {

@@ -378,7 +378,9 @@ bool Texture::uploadNow() {
 }
 
 Texture* TextureCache::load(std::string_view path, Decode when, float detail) {
-    if (Texture* cached = find(path)) return cached;
+    // One whose pixels could not be had is read again, as an absent one is: the file may have been out of reach only
+    // for a moment, when no descriptor was free. Sprites that have it keep it.
+    if (Texture* cached = find(path); cached && !cached->damaged_) return cached;
     const bool packed = packageLoader_ && isPackage(path);
     Texture* texture = packed ? packageLoader_(files::fullPath(path)) : Texture::createFromFile(path, when, detail);
     if (packed && !texture) reportMissing("picture", withoutAssetFolder(path));

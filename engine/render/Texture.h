@@ -114,7 +114,7 @@ private:
 // Textures by path. A relative path and the full path of the same asset are one key.
 class TextureCache : public Singleton<TextureCache> {
 public:
-    // Null, and a report, when the picture cannot be read.
+    // Null, and a report, when the picture cannot be read. One that could not be drawn from is read again.
     Texture* load(std::string_view path, Decode when = Decode::Ahead, float detail = 1);
     // Only what is cached.
     Texture* find(std::string_view path) const;

@@ -18,7 +18,7 @@ namespace tide7 {
 class Layout {
 public:
     // Stores the node of that name in a `WeakPtr` or `RefPtr`. One that is absent or of another kind is an
-    // error in the log, and makes the whole layout faulty.
+    // error in the log and leaves the pointer null: the screen goes on without it.
     template <template <class> class Pointer, class T>
     void member(std::string_view name, Pointer<T>& pointer,
                 std::source_location caller = std::source_location::current()) {
@@ -30,10 +30,10 @@ public:
     void optionalMember(std::string_view name, Pointer<T>& pointer) const {
         pointer = dynamic_cast<T*>(find(name));
     }
-    // Gives the callback to every button that says `calls=NAME`. There may be none.
-    void button(std::string_view name, const MenuCallback& callback) const;
+    // Gives the callback to every button that says `calls=NAME`. There may be none: then the answer is false.
+    bool button(std::string_view name, const MenuCallback& callback) const;
     // The same under the callback's own name: `layout.button(calls<&TopLayer::btn_PauseCallBack>(this))`.
-    void button(const MenuCallback& callback) const { button(callback.name(), callback); }
+    bool button(const MenuCallback& callback) const { return button(callback.name(), callback); }
 
     Node* find(std::string_view name) const;
 
@@ -43,7 +43,6 @@ private:
     void reportUnbound(std::string_view name, std::source_location caller);
 
     std::string path_;
-    bool lacksMember_ = false;
     std::map<std::string, RefPtr<Node>, std::less<>> members_;
     std::vector<std::pair<std::string, RefPtr<MenuItem>>> buttons_;
 };
@@ -76,6 +75,10 @@ public:
     // The root node. Null for a missing or faulty file; the log then names the file and the line.
     Node* read(const std::string& path) const;
     Node* readText(std::string_view text, const std::string& path) const;
+    // The same, but for a file that is missing or faulty, or whose root is not of the class, a bare node of the
+    // registered class, bound to nothing, so that a screen whose layout is damaged still opens and can be left.
+    // Null only for an unknown class.
+    Node* readScreen(const std::string& path, std::string_view className) const;
 
 private:
     friend class LayoutBuilder;

@@ -88,9 +88,11 @@ auto LayoutBuilder::take(Line& line, std::string_view key, Convert convert) -> d
     return value;
 }
 
-Node* LayoutBuilder::build(std::string_view text) {
+Node* LayoutBuilder::build(std::string_view text, std::string_view rootKind) {
     std::vector<Line> lines = parse(text, fault_);
     if (lines.empty()) fail({.number = 1}, "there is no root node");
+    if (!rootKind.empty() && !lines.empty() && (lines.front().words.empty() || lines.front().words.front() != rootKind))
+        fail(lines.front(), "the root must be a " + std::string(rootKind));
     Node* root = fault_ ? nullptr : buildNode(lines.front(), nullptr);
     Timelines* timelines = make<Timelines>(root);
     for (std::size_t i = 1; i < lines.size() && !fault_; ++i) timelines->add(buildTimeline(lines[i]));
@@ -99,10 +101,17 @@ Node* LayoutBuilder::build(std::string_view text) {
         reportMissing("layout", layout_.path_);
         return nullptr;
     }
+    return finish(root, timelines);
+}
+
+Node* LayoutBuilder::buildBare(Node* root) {
+    return root ? finish(root, make<Timelines>(root)) : nullptr;
+}
+
+Node* LayoutBuilder::finish(Node* root, Timelines* timelines) {
     if (auto* owner = dynamic_cast<LayoutOwner*>(root)) {
         owner->animationManager = timelines;
         owner->bindLayout(layout_);
-        if (layout_.lacksMember_) return nullptr;
         owner->layoutLoaded();
     }
     timelines->playAutomatic();

@@ -12,11 +12,16 @@ class LayoutBuilder {
 public:
     LayoutBuilder(const LayoutReader& reader, const std::string& path);
 
-    Node* build(std::string_view text);
+    // With a root kind, a file whose root is of another kind is faulty.
+    Node* build(std::string_view text, std::string_view rootKind = {});
+    // The root alone, bound as if the file had no node and no timeline.
+    Node* buildBare(Node* root);
 
 private:
     using Line = layouttext::Line;
 
+    // Binds and finishes the root once every node is built.
+    Node* finish(Node* root, Timelines* timelines);
     Node* buildNode(Line& line, Node* parent);
     Node* createNode(Line& line, const std::string& kind, Size parentSize);
     Node* createSprite(Line& line);

@@ -276,7 +276,7 @@ class DamagedSave : public GameTest, public testing::WithParamInterface<const ch
 TEST_P(DamagedSave, IsPlayedWithoutABalanceBelowZero) {
     prepare();
     DBTools::writeWhole([] {
-        for (int id = 0; id <= DB_ID_NOT_HIT_COUNTS; ++id) DBTools::saveToDB(static_cast<DB_ID>(id), GetParam());
+        for (int id = 0; id <= DB_ID_PAYMENTS_CREDITED_IDS; ++id) DBTools::saveToDB(static_cast<DB_ID>(id), GetParam());
     });
     ASSERT_TRUE(driver->start());
     EXPECT_TRUE(play("until MainMenuLayer 30\nmonkey 30\nescape"));

@@ -10,6 +10,8 @@
 #include <random>
 
 #include "Interface.h"
+#include "tests/Classes/flow/Launches.h"
+#include "tests/Classes/util/StoreTrouble.h"
 #include "tests/driver/GameTest.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
@@ -69,7 +71,13 @@ struct Diary {
     std::atomic<int> confirmed;
     std::atomic<int> payments;
     std::atomic<const Pack*> beingPaid;
+    // Payments confirmed in a launch that met a full disk, which the store may have taken only in part.
+    std::atomic<int> heldCount;
+    std::atomic<const Pack*> held[256];
 };
+
+// Some launches meet a disk that is full from their start or fills in their play, and room again after them.
+enum class DiskFault { None, FullAtLaunch, FillsInPlay };
 
 class KillTest : public GameTest {
 protected:
@@ -77,24 +85,17 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(mkdtemp(folder.data()));
+        disk = std::make_unique<SmallDisk>(folder + "/", "16m");
         void* memory = mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         ASSERT_NE(memory, MAP_FAILED);
         diary = static_cast<Diary*>(memory);
     }
 
     void TearDown() override {
+        disk.reset();
         munmap(diary, sizeof(Diary));
         std::filesystem::remove_all(folder);
-    }
-
-    // The kernel's timer strikes between any two instructions, however busy the machine is.
-    static void killWithin(Clock::duration span, std::mt19937& dice) {
-        const long delay = 1 + static_cast<long>(std::uniform_real_distribution(0.0, 1.0)(dice) * span.count());
-        sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-        const itimerspec when{.it_value = {delay / std::nano::den, delay % std::nano::den}};
-        timer_t timer{};
-        timer_create(CLOCK_MONOTONIC, &event, &timer);
-        timer_settime(timer, 0, &when, nullptr);
+        for (const std::string suffix : {"", "-wal", "-shm"}) std::filesystem::remove(folder + "-copy" + suffix);
     }
 
     void note() {
@@ -122,10 +123,18 @@ protected:
         return button;
     }
 
+    void payAsTheHostDoes(const Pack& pack) {
+        Interface* game = Interface::instance();
+        game->callbackPlatformFunction("payCallBack", Interface::createInterfaceJson({{"payID", toString(pack.id)}}));
+        game->callbackPlatformFunction("submitPay", toString(pack.id));
+        note();
+    }
+
     // The kill comes within the time that the last payment, or the last stretch of fishing, took.
-    [[noreturn]] void playUntilKilled(unsigned seed, bool whilePaying, bool inBattle) {
+    [[noreturn]] void playUntilKilled(unsigned seed, bool whilePaying, bool inBattle, DiskFault fault) {
         launch("--save-dir " + folder + " --seed " + toString(seed) + " --row 1301=1 --row 1100=1 --row 521=[0,2]" +
                " --row 523=1 --row 538=1 --row 526=0 --row 545=0 --row 546=0" + (seed == 0 ? " --row 304=9000" : ""));
+        if (fault == DiskFault::FullAtLaunch) disk->fill();
         if (!play("until MainMenuLayer 30")) std::exit(EXIT_FAILURE);
         if (inBattle) global().startGame(false);
         driver->wait(1);
@@ -140,23 +149,31 @@ protected:
             if (inBattle) fish(static_cast<int>(dice() % (3 * kStepsAtRisk)));
             fishing = Clock::now() - start;
 
+            if (turn == 1 && fault == DiskFault::FillsInPlay) disk->fill();
             const Pack& pack = kPacks[dice() % std::size(kPacks)];
-            const Point button = beginPayment(pack);
+            // On a full disk the game's messages may cover the host's sheet, so its button is left aside.
+            const Point button = fault == DiskFault::None ? beginPayment(pack) : Point{};
             diary->beingPaid = &pack;
             if (turn == fatalTurn && whilePaying) killWithin(paying, dice);
             start = Clock::now();
-            touch(TouchPhase::Ended, button);
+            if (fault == DiskFault::None) {
+                touch(TouchPhase::Ended, button);
+            } else {
+                payAsTheHostDoes(pack);
+            }
             paying = Clock::now() - start;
             diary->confirmed = diary->count - 1;
+            if (fault != DiskFault::None && diary->heldCount < std::ssize(diary->held))
+                diary->held[diary->heldCount++] = &pack;
             diary->beingPaid = nullptr;
             ++diary->payments;
         }
     }
 
-    // From a copy, so that the game itself has to recover what it left.
+    // From a copy beside the disk, so that the game itself has to recover what it left.
     std::string query(const std::string& sql) const {
         sqlite3* store = nullptr;
-        sqlite3_open((folder + "/copy").c_str(), &store);
+        sqlite3_open((folder + "-copy").c_str(), &store);
         std::string answer;
         const auto take = [](void* text, int, char** columns, char**) {
             *static_cast<std::string*>(text) += columns[0];
@@ -169,7 +186,7 @@ protected:
 
     Holdings stored() const {
         for (const std::string suffix : {"", "-wal"}) {
-            std::filesystem::copy(folder + "/Tide7DB.sqlite3" + suffix, folder + "/copy" + suffix,
+            std::filesystem::copy(folder + "/Tide7DB.sqlite3" + suffix, folder + "-copy" + suffix,
                                   std::filesystem::copy_options::overwrite_existing);
         }
         EXPECT_EQ(query("pragma integrity_check"), "ok");
@@ -202,6 +219,7 @@ protected:
 
     std::string folder = std::filesystem::temp_directory_path() / "tide7-kills-XXXXXX";
     Diary* diary = nullptr;
+    std::unique_ptr<SmallDisk> disk;
 };
 
 TEST_F(KillTest, LosesNoPurchaseAndAtMostFiveSecondsOfFishing) {
@@ -209,23 +227,61 @@ TEST_F(KillTest, LosesNoPurchaseAndAtMostFiveSecondsOfFishing) {
     const int kills = asked ? toInt(asked) : 4;
     int inPayment = 0;
     int withShots = 0;
+    int onAFullDisk = 0;
+    int heldPayments = 0;
+    // What the launch after a full disk holds once it has credited the payments that the disk refused.
+    std::vector<Holdings> awaited;
+    const Pack* interrupted = nullptr;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + toString(kill));
-        diary->count = diary->confirmed = 0;
+        diary->count = diary->confirmed = diary->heldCount = 0;
         diary->beingPaid = nullptr;
+        DiskFault fault = DiskFault::None;
+        if (disk->mounted() && kill % 3 == 2 && kill + 1 < kills)
+            fault = kill / 3 % 2 == 0 ? DiskFault::FullAtLaunch : DiskFault::FillsInPlay;
         const pid_t game = fork();
-        if (game == 0) playUntilKilled(kill, kill % 2 == 1, kill % 4 != 3);
+        if (game == 0) playUntilKilled(kill, kill % 2 == 1, kill % 4 != 3 && fault == DiskFault::None, fault);
         int status = 0;
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-        expectNothingLost();
+        // The goods of a payment that the store took with the disk full may wait in it for the next launch.
+        if (fault == DiskFault::None) expectNothingLost();
+        if (!awaited.empty()) {
+            const Holdings& start = diary->steps[0];
+            EXPECT_TRUE(std::ranges::any_of(awaited,
+                                            [&start](const Holdings& held) {
+                                                return std::equal(held.goods.begin(), held.goods.begin() + kFirstMark,
+                                                                  start.goods.begin()) &&
+                                                       held.coins == start.coins;
+                                            }))
+                << "started with " << start.coins << testing::PrintToString(start.goods) << ", not " << awaited[0].coins
+                << testing::PrintToString(awaited[0].goods);
+            awaited.clear();
+        }
         inPayment += diary->beingPaid != nullptr;
         withShots += diary->steps[diary->count - 1].spentOnShots > diary->steps[0].spentOnShots;
+        const Pack* interruptedBefore = std::exchange(interrupted, diary->beingPaid.load());
+        if (fault == DiskFault::None) continue;
+
+        disk->makeRoom();
+        ++onAFullDisk;
+        heldPayments += diary->heldCount;
+        // Every payment confirmed in it, once, on what it started with; no fishing changed that. A disk full from
+        // the start also kept the launch from crediting what the kill before it may have left held.
+        Holdings start = diary->steps[0];
+        for (int held = 0; held < diary->heldCount; ++held) start = start.with(*diary->held[held]);
+        awaited = {start};
+        if (fault == DiskFault::FullAtLaunch && interruptedBefore) awaited.push_back(start.with(*interruptedBefore));
+        if (const Pack* pack = diary->beingPaid) {
+            for (std::size_t known = awaited.size(), i = 0; i < known; ++i) awaited.push_back(awaited[i].with(*pack));
+        }
     }
     EXPECT_GT(withShots, 0);
-    std::printf("%d kills, %d of them in a payment and %d after shots; %d payments confirmed\n", kills, inPayment,
-                withShots, diary->payments.load());
+    std::printf(
+        "%d kills, %d of them in a payment and %d after shots; %d payments confirmed; %d launches on a full "
+        "disk held %d payments\n",
+        kills, inPayment, withShots, diary->payments.load(), onAFullDisk, heldPayments);
 }
 
 }  // namespace

@@ -20,7 +20,14 @@ std::string versionText() {
 }
 
 void raiseLine(Node* caption, Node* value, float by) {
-    for (Node* part : {caption, value}) part->setY(part->y() + by);
+    for (Node* part : {caption, value}) {
+        if (part) part->setY(part->y() + by);
+    }
+}
+
+// A line that the layout has lost is left out.
+void setText(Label* label, const std::string& text) {
+    if (label) label->setText(text);
 }
 
 }  // namespace
@@ -46,19 +53,19 @@ void AboutLayer::bindLayout(Layout& layout) {
 
 void AboutLayer::layoutLoaded() {
     setBackKeyEnabled(true);
-    if (const char* file = MainMenuLayer::editionLogo())
+    if (const char* file = MainMenuLayer::editionLogo(); file && logo)
         logo->setPicture(Pictures{"images/Scene/MainMenuScene/"}.path(file));
-    title_1->setText(dictText("about_version"));
-    title_2->setText(dictText("about_credits"));
-    title_3->setText(dictText("about_contact"));
+    setText(title_1, dictText("about_version"));
+    setText(title_2, dictText("about_credits"));
+    setText(title_3, dictText("about_contact"));
     showEditionLines();
 
-    btn_camera->setVisible(false);
+    place(btn_camera.get()).hidden();
     GameTools::scaleFullScreen(AboutBg);
     for (Node* node : std::initializer_list<Node*>{infoNode, title_ribbon, btn_Back, btn_camera}) {
         GameTools::scaleFitInScreen_Child(node);
     }
-    labelVersion->setText(versionText());
+    setText(labelVersion, versionText());
 }
 
 void AboutLayer::showEditionLines() {
@@ -74,7 +81,7 @@ void AboutLayer::showEditionLines() {
         showNameLine("about_companyCaption", "about_company");
         showStatement(22);
     } else if (!isChinese()) {
-        if (channel == "ios") labelTel->setText(support::kEmail);
+        if (channel == "ios") setText(labelTel, support::kEmail);
     } else if (channel == "sorvanib") {
         showNameLine("about_companyCaption", "about_partnerCompany");
         showStatement(22);
@@ -84,13 +91,14 @@ void AboutLayer::showEditionLines() {
 }
 
 void AboutLayer::showNameLine(const char* caption, const char* name) {
-    labelTel->setText(support::kPhone);
-    title_4->setText(dictText(caption));
-    labelEmail->setText(dictText(name));
-    labelEmail->setFontSize(22);
+    setText(labelTel, support::kPhone);
+    setText(title_4, dictText(caption));
+    setText(labelEmail, dictText(name));
+    if (labelEmail) labelEmail->setFontSize(22);
 }
 
 void AboutLayer::showStatement(float fontSize) {
+    if (!Labelstatement) return;
     Labelstatement->setDimensions(485);
     Labelstatement->setFontSize(fontSize);
     Labelstatement->setVisible(true);

@@ -101,6 +101,10 @@ void AchievementLayer::initVAchieveView() {
     AchieveManager* achievements = AchieveManager::instance();
     const std::vector<AchieveDomain> shown = achievements->getdisplayAchieveDomain();
     const int count = achievements->getAchieveTypeNum();
+    const int spent = PetManager::instance()->getExchangedAchievepoint();
+    if (achievePointNum) achievePointNum->setText(toString(achievements->getTotalCompleteAchievePoint() - spent));
+    // The list needs the layout's scroll view.
+    if (!selScrollView) return;
 
     // Two entries a row, laid from the lower right, so that the first one ends up at the upper left.
     const int rows = (count + 1) / 2;
@@ -113,9 +117,6 @@ void AchievementLayer::initVAchieveView() {
     selScrollView->setContainer(list);
     selScrollView->scrollToTop();
     selScrollView->setTouchPriority(kScrollPriority);
-
-    const int spent = PetManager::instance()->getExchangedAchievepoint();
-    achievePointNum->setText(toString(achievements->getTotalCompleteAchievePoint() - spent));
 }
 
 Node* AchievementLayer::createEntry(const AchieveDomain& achievement) {

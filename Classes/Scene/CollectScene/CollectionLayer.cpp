@@ -119,7 +119,7 @@ void CollectionLayer::bindLayout(Layout& layout) {
 }
 
 void CollectionLayer::layoutLoaded() {
-    btn_camera->setVisible(false);
+    place(btn_camera.get()).hidden();
     setBackKeyEnabled(true);
     GameTools::scaleFullScreen(collectionBg);
     for (Node* node : {titleNode, bottomNode, btn_Back, btn_camera}) GameTools::scaleFitInScreen_Child(node);
@@ -142,9 +142,11 @@ void CollectionLayer::onExit() {
 void CollectionLayer::buildShelves() {
     constexpr float kShelfPitch = 881;
     const CollectManager* collection = CollectManager::instance();
-    const Size view = scrollNode->size();
+    // Where the layout has lost the shelves' place, they take the screen.
+    Node* shelves = scrollNode ? scrollNode.get() : this;
+    const Size view = shelves->size();
     Node* row = Node::create({130 + kShelfPitch * collection->getCollectNum(), view.height});
-    scrollNode->addChild(ScrollView::create(view, ScrollView::Direction::Horizontal, row));
+    shelves->addChild(ScrollView::create(view, ScrollView::Direction::Horizontal, row));
 
     for (int index = 0; index < collection->getCollectNum(); ++index) {
         const CollectDomain& set = *collection->getDomainByIndex(index);
@@ -191,8 +193,9 @@ void CollectionLayer::buildInfoBox() {
     constexpr TextStyle kName{.size = 28, .color = {255, 236, 30}, .shadow = {0, -2}};
     constexpr TextStyle kDescription{
         .size = 22, .color = {255, 251, 191}, .width = 750, .align = Align::Left, .shadow = {0, -2}};
-    nameLabel = infoBox->add(Label::create("", kName)).anchor(0, 1).at(20, infoBox->height() - 10);
-    descriptionLabel = infoBox->add(Label::create("", kDescription)).anchor(0, 1).at(20, nameLabel->y() - 30);
+    Node* box = infoBox ? infoBox.get() : this;
+    nameLabel = box->add(Label::create("", kName)).anchor(0, 1).at(20, box->height() - 10);
+    descriptionLabel = box->add(Label::create("", kDescription)).anchor(0, 1).at(20, nameLabel->y() - 30);
 }
 
 void CollectionLayer::select(int aquarium) {

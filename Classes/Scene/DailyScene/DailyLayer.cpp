@@ -19,6 +19,7 @@ constexpr int kTagFirstStamp = 101;
 
 // The number stands in a gap of the box's own words: "Day 3", or on the last box "After 6 days".
 Node* addDayNumber(Node* box, int day, const char* strip) {
+    if (!box) return nullptr;
     const bool last = day == kLastDay;
     const auto number = box->add(kArt.digits(toString(last ? day : day + 1), strip, {18, 26})).anchor(0.5f, 0.5f);
     const float y = box->height() * 0.2f;
@@ -65,22 +66,27 @@ void DailyLayer::bindLayout(Layout& layout) {
 }
 
 void DailyLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
     GameTools::scaleFullScreen(my_nodeDown);
     for (Node* node : {topNode, middleNode, btn_close}) GameTools::scaleFitInScreen_Child(node);
-    for (const DayBox& box : boxes) box.light->run(forever(fadeTo(0.7f, 110), fadeTo(0.7f, 255)));
+    for (const DayBox& box : boxes) place(box.light.get()).run(forever(fadeTo(0.7f, 110), fadeTo(0.7f, 255)));
     updateLayout();
 }
 
 void DailyLayer::updateLayout() {
     for (int day = 0; day < kSignInDays; ++day) showAward(DailyManager::instance()->getState(day), day);
     // Days that were made up leave nothing to collect.
-    btn_getAward->setEnabled(dueDay() < kSignInDays);
-    greyWord->setVisible(!btn_getAward->isEnabled());
+    if (btn_getAward) btn_getAward->setEnabled(dueDay() < kSignInDays);
+    place(greyWord.get()).visible(dueDay() == kSignInDays);
 }
 
 int DailyLayer::dueDay() const {
     int day = 0;
-    while (day < kSignInDays && !boxes[day].button->isEnabled()) ++day;
+    const auto isDue = [this](int day) {
+        const MenuItem* button = boxes[day].button;
+        return button ? button->isEnabled() : DailyManager::instance()->getState(day) == DayState_Collectable;
+    };
+    while (day < kSignInDays && !isDue(day)) ++day;
     return day;
 }
 
@@ -88,14 +94,15 @@ void DailyLayer::showAward(DayState state, int day) {
     DayBox& box = boxes[day];
     const bool due = state == DayState_Collectable;
     const bool collected = state == DayState_Collected;
-    box.got->setVisible(due || collected);
-    box.light->setVisible(due);
-    box.button->setEnabled(due);
+    place(box.got.get()).visible(due || collected);
+    place(box.light.get()).visible(due);
+    if (box.button) box.button->setEnabled(due);
 
     if (box.label) box.label->removeFromParent();
     box.label =
         due || collected ? addDayNumber(box.got, day, "num_got.png") : addDayNumber(box.noget, day, "num_noget.png");
 
+    if (!box.button) return;
     box.button->removeChildByTag(kTagFirstStamp + day);
     if (collected) box.button->add(kArt.localised().sprite("stamp.png")).centered().tag(kTagFirstStamp + day);
 }
@@ -123,9 +130,17 @@ void DailyLayer::btn_closeCallBack() {
     removeFromParent();
 }
 
+bool DailyLayer::backPressed() {
+    // The key is the screen's behind, unless the layout has lost the close button.
+    if (btn_close) return false;
+    btn_closeCallBack();
+    return true;
+}
+
 void DailyLayer::delayClose() {
     DailyManager::instance()->setCanAward(false);
     if (MainMenuLayer* menu = global().mainMenuLayer) menu->showBalances();
+    if (!my_nodeDown) return closeSelf();
     my_nodeDown->run(scaleTo(0.35f, 0), [this] { closeSelf(); });
 }
 

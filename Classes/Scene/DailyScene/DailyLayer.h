@@ -20,6 +20,7 @@ public:
 
     void btn_getAwardCallBack();
     void btn_closeCallBack();
+    bool backPressed() override;
 
 private:
     struct DayBox {

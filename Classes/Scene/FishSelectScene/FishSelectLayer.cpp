@@ -65,12 +65,12 @@ void FishSelectLayer::layoutLoaded() {
     // The strip scrolls by the same touches.
     setSwallowsTouches(false);
     setBackKeyEnabled(true);
-    FishSelectBg->setPicture(art::kScenery.path(formatText("fishBg_0%d.qzp", global().curMap)));
+    if (FishSelectBg) FishSelectBg->setPicture(art::kScenery.path(formatText("fishBg_0%d.qzp", global().curMap)));
     GameTools::scaleFullScreen(FishSelectBg);
     // One layout serves both languages.
-    titleSprite->setPicture(art::kMarks.localised().path("title.png"));
-    enterWord->setPicture(art::kMarks.localised().path("text_enter.png"));
-    bg->setZ(kZStrip);
+    if (titleSprite) titleSprite->setPicture(art::kMarks.localised().path("title.png"));
+    if (enterWord) enterWord->setPicture(art::kMarks.localised().path("text_enter.png"));
+    if (bg) bg->setZ(kZStrip);
     for (Node* node : std::initializer_list<Node*>{titleSprite, bottomNode, btn_Back, btn_camera, numNode})
         GameTools::scaleFitInScreen_Child(node);
 
@@ -80,17 +80,21 @@ void FishSelectLayer::layoutLoaded() {
     activeCount = catalogue->activeCount();
     buildStrip();
     buildInfoPanel();
-    countLabel = addCount(numNode, slash, activeCount);
-    targetLabel = addTarget(numNode, slash);
+    if (numNode && slash) {
+        countLabel = addCount(numNode, slash, activeCount);
+        targetLabel = addTarget(numNode, slash);
+    }
     highlight(highlightKind);
     showChoice();
 }
 
 void FishSelectLayer::buildStrip() {
     const FishSelectManager* catalogue = FishSelectManager::instance();
-    const Size view{bg->width(), bg->height() + 100};
+    // Where the layout has lost the strip's frame, the strip lies on the screen itself.
+    Node* frame = bg ? bg.get() : this;
+    const Size view{frame->width(), bg ? bg->height() + 100 : frame->height()};
     container = place(Layer::create()).size(columnX((catalogue->getActualFishNum() + 1) / 2), view.height);
-    scrollView = bg->add(ScrollView::create(view, ScrollView::Direction::Horizontal, container)).at(0, -10);
+    scrollView = frame->add(ScrollView::create(view, ScrollView::Direction::Horizontal, container)).at(0, -10);
     int position = 0;
     for (const int kind : catalogue->offeredKinds()) addBubble(kind, position++);
 }
@@ -120,12 +124,13 @@ void FishSelectLayer::addBubble(int kind, int position) {
 }
 
 void FishSelectLayer::buildInfoPanel() {
-    const auto addText = [this](float size, float wrapWidth, float y) -> Label* {
+    Node* panel = infoSprite ? static_cast<Node*>(infoSprite.get()) : this;
+    const auto addText = [panel](float size, float wrapWidth, float y) -> Label* {
         const TextStyle style{
             .size = size, .color = {0, 255, 186}, .width = wrapWidth, .align = Align::Left, .shadow = {0, -2}};
-        return infoSprite->add(Label::create("", style)).anchor(0, 1).at(20, y);
+        return panel->add(Label::create("", style)).anchor(0, 1).at(20, y);
     };
-    titleLabel = addText(28, 0, infoSprite->height() - 10);
+    titleLabel = addText(28, 0, panel->height() - 10);
     descLabel = addText(22, 640, titleLabel->y() - 30);
 }
 
@@ -140,7 +145,7 @@ void FishSelectLayer::showChoice() {
         const int state = FishSelectManager::instance()->stateOf(bubble->tag());
         container->childByTag(kTagTick + bubble->tag())->setVisible(isChosen(state));
     }
-    countLabel->setNumber(activeCount);
+    if (countLabel) countLabel->setNumber(activeCount);
 }
 
 void FishSelectLayer::onEnter() {

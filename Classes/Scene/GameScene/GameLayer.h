@@ -47,9 +47,13 @@ public:
     // The two spawners at their usual intervals times the factor.
     void scheduleSpawners(float intervalFactor = 1);
     void unscheduleSpawners();
-    // When a prop lets go of the spawners: none during a wave or the boss mode, and only schools in the aim mode.
+    // When a prop lets go of the spawners: none during a wave or the boss mode, only schools in the aim mode, and the
+    // crazy shot's quicker pace during it.
     void resumeSpawners();
-    // False while a wave, the clock or the boss or aim mode holds them, whose ends start them again.
+    // The bait's pace, whatever held them before: the bait brings fish into a wave and into every mode.
+    void hurrySpawners(float intervalFactor);
+    // False while a wave, the clock or the boss or aim mode holds them, whose ends start them again; the bait
+    // brings them back for its time.
     bool spawnersRun() const { return isScheduled(&GameLayer::addFishNormal); }
     void addFishNormal() { initFishByList(SpawnKind_Normal); }
     void addFishStock() { initFishByList(SpawnKind_School); }
@@ -139,7 +143,8 @@ private:
     // The topmost first.
     std::vector<RefPtr<Node>> occluders;
     std::vector<Target> targets;
-    std::vector<WeakPtr<Bullet>> shellsOnBoss;
+    // Bouncing shells that have hit the boss and are still over its reticle.
+    std::vector<WeakPtr<Bullet>> bouncersOnBoss;
 
     WeakPtr<Node> waveBanner;
     float waveElapsed = 0;

@@ -150,7 +150,8 @@ void GameLayer::strikeWith(Bullet* bolt) {
                             fromCannon ? Lightning::kChainSpecialCannon : Lightning::kChainProp);
 }
 
-// A shell that outlives its hit must leave the reticle before it counts again.
+// A shell that passes through fish is never spent on the boss: it lowers the blood on every step that it is over the
+// reticle. One that bounces off the boss must leave the reticle before it counts again, else it would bounce in place.
 void GameLayer::resolveBossHits() {
     const SmallGame* game = SmallGame::getInstance();
     const Node* reticle = game->getBossHitNode();
@@ -159,12 +160,14 @@ void GameLayer::resolveBossHits() {
     const auto touches = [reticle](const Bullet* shell) {
         return shell && CollistionUtil::checkCollisionTwoNodes(shell, reticle);
     };
-    std::erase_if(shellsOnBoss, std::not_fn(touches));
+    std::erase_if(bouncersOnBoss, std::not_fn(touches));
     fish* boss = game->getBoss();
     for (Bullet* shell : s_bulletList) {
-        if (!canHit(shell) || !touches(shell) || std::ranges::count(shellsOnBoss, shell, &WeakPtr<Bullet>::get))
-            continue;
-        shellsOnBoss.emplace_back(shell);
+        if (!canHit(shell) || !touches(shell)) continue;
+        if (shell->getCanBouncy()) {
+            if (std::ranges::count(bouncersOnBoss, shell, &WeakPtr<Bullet>::get)) continue;
+            bouncersOnBoss.emplace_back(shell);
+        }
         burst(shell);
         shell->setIsOpenNet(true);
         const int worth = shell->getScore() / global().coinMultiple;

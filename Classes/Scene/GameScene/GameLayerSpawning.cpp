@@ -93,7 +93,19 @@ void GameLayer::resumeSpawners() {
     unscheduleSpawners();
     SmallGame* game = SmallGame::getInstance();
     if (game->getGameMode() == GameMode_Aim) game->fishAppear();
-    if (!global().waveRunning && !game->holdsSpawners()) scheduleSpawners();
+    if (global().waveRunning || game->holdsSpawners()) return;
+    // A prop that ends in the crazy shot leaves it its own pace, which its end sets back.
+    scheduleSpawners(game->getGameMode() == GameMode_CrazyShot ? SmallGame::kCrazySpawnFactor : 1);
+}
+
+void GameLayer::hurrySpawners(float intervalFactor) {
+    unschedule(&GameLayer::addFishNormal);
+    schedule(&GameLayer::addFishNormal, kNormalSpawnSeconds * intervalFactor);
+    // The aim mode's schools come quicker than the bait would bring them: it must not slow them.
+    const SmallGame* game = SmallGame::getInstance();
+    if (game->getGameMode() == GameMode_Aim && game->areSchoolsScheduled()) return;
+    unschedule(&GameLayer::addFishStock);
+    schedule(&GameLayer::addFishStock, kSchoolSpawnSeconds * intervalFactor);
 }
 
 void GameLayer::initFishByList(SpawnKind kind, int id) {

@@ -258,7 +258,7 @@ void SmallGame::startCrazyShot() {
     runFor(kCrazySeconds);
     queues::hud->post(msgType_SpecialCannon).setX(CannonType_SpeSpread);
     global().freeShots = true;
-    fishAccelerateSwim(0.5f, 1.5f);
+    fishAccelerateSwim(kCrazySpawnFactor, 1.5f);
     showClock(kCrazySeconds);
 
     TopLayer* hud = global().topLayer;

@@ -42,6 +42,8 @@ class SmallGame : public Singleton<SmallGame> {
 public:
     // The siren game's play coins.
     static constexpr int kSirenStake = 100000;
+    // In the crazy shot fish come twice as often.
+    static constexpr float kCrazySpawnFactor = 0.5f;
 
     static SmallGame* getInstance() { return instance(); }
 
@@ -61,6 +63,8 @@ public:
     bool isActive() const { return active; }
     // The usual spawners must stay off.
     bool holdsSpawners() const { return mode == GameMode_Boss || mode == GameMode_Aim; }
+    // The aim mode's quick schools have begun.
+    bool areSchoolsScheduled() const { return schoolsScheduled; }
     fish* getBoss() const { return boss; }
     // The reticle, which is the only part of the boss that can be hit.
     Node* getBossHitNode() const { return bossHitNode; }

@@ -30,6 +30,12 @@ MUSIC_BG_ID musicOfGround(int ground) {
     }
 }
 
+// Puts an empty node of the part's kind in its place, when the layout has lost it.
+template <class T, class Make>
+void standIn(WeakPtr<T>& part, Node* parent, Make make) {
+    if (!part) part = parent->add(make()).get();
+}
+
 }  // namespace
 
 TopLayer* TopLayer::create() {
@@ -114,6 +120,7 @@ void TopLayer::bindLayout(Layout& layout) {
 }
 
 void TopLayer::layoutLoaded() {
+    standInForLostParts();
     btn_Camera->setVisible(false);
     if (!isTutorialOver()) TeachFlowManager::instance()->startTeach();
     setBackKeyEnabled(true);
@@ -186,6 +193,43 @@ void TopLayer::saveDB() {
     DBTools::commit();
     DBTools::begin();
     GameTools::limitPackage();
+}
+
+// The cannon, the counters, the coins' flight, the tasks and the tutorial all build on the HUD's parts. Those that
+// the layout has lost are stood in for by empty nodes, so that the battle goes on and can be left.
+void TopLayer::standInForLostParts() {
+    constexpr int kZDeck = 1;
+    const auto node = [] { return Node::create(); };
+    const auto menu = [] { return Menu::create(); };
+    const auto button = [] { return MenuItem::createInvisible({}, {}); };
+    const auto sprite = [] { return Sprite::create(); };
+    const auto glow = [] { return ParticleSystem::create(ParticleSettings{}); };
+
+    standIn(my_NodeDown, this, [] { return Node::create(GameTools::designSize); });
+    for (WeakPtr<Node>* block : {&headNode, &pauseNode, &itemNode, &cameraNode}) standIn(*block, my_NodeDown, node);
+    if (!bottomNode) {
+        bottomNode = my_NodeDown->add(Node::create({my_NodeDown->width(), 100}), kZDeck)
+                         .anchor(0.5f, 0)
+                         .at(my_NodeDown->width() / 2, 0);
+    }
+    standIn(CoinNode, bottomNode, node);
+    standIn(DiamondNode, bottomNode, node);
+    standIn(pauseMenu, pauseNode, menu);
+    standIn(bottomMenu, bottomNode, menu);
+    standIn(itemMenu, itemNode, menu);
+    standIn(cameraMenu, cameraNode, menu);
+    for (WeakPtr<MenuItem>* part : {&btn_Coin, &btn_Diamond, &btn_Add, &btn_Sub}) standIn(*part, bottomMenu, button);
+    for (WeakPtr<MenuItem>* part : {&btn_store, &btn_TipSel, &btn_Achieve, &itemLottery, &itemCollect})
+        standIn(*part, itemMenu, button);
+    for (WeakPtr<MenuItem>* part : {&btn_Camera, &btn_Gift, &btn_Gift2, &btn_yimao}) standIn(*part, cameraMenu, button);
+    standIn(btn_Pause, pauseMenu, button);
+    standIn(chestFlash, cameraNode, glow);
+    standIn(yimaoFlash, cameraNode, glow);
+    standIn(barFlash, headNode, glow);
+    for (WeakPtr<Sprite>* part : {&progressCoverSprite, &headSprite, &headFrameSprite})
+        standIn(*part, headNode, sprite);
+    standIn(onlineAwardBg, bottomNode, sprite);
+    for (WeakPtr<Sprite>* part : {&onlineAwardFlash, &text_award, &text_offline}) standIn(*part, onlineAwardBg, sprite);
 }
 
 void TopLayer::fitBlocks() {

@@ -57,6 +57,8 @@ public:
 
     // Coins and diamonds. The static two work without a HUD, save at once, refuse to overdraw and answer the balance.
     static std::int64_t addCoinOnce(std::int64_t amount);
+    // The same for coins that are neither won nor spent, which the usage log does not count: the login award.
+    static std::int64_t addCoinUncounted(std::int64_t amount);
     static int addDiamondOnce(int amount);
     // The siren game's play coins buy nothing.
     static bool canSpendCoins(std::int64_t price);
@@ -225,6 +227,7 @@ private:
     enum class OnlineFace { Offline, Waiting, Counting, Ready, Connecting, TimedOut };
 
     // Assembly.
+    void standInForLostParts();
     void fitBlocks();
     void buildSwordButton();
     void buildGiftButtons();

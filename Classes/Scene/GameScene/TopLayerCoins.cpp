@@ -50,6 +50,14 @@ std::int64_t realCoins() {
     return isSirenRunning() ? toInt64(DBTools::readFromDB(DB_ID_COINS, "0")) : player().goldCount.get();
 }
 
+// False when refused.
+bool creditCoins(std::int64_t amount) {
+    if (amount < 0 && !TopLayer::canSpendCoins(-amount)) return false;
+    DBTools::saveToDB(DB_ID_COINS, realCoins() + amount);
+    player().goldCount += amount;
+    return true;
+}
+
 }  // namespace
 
 bool TopLayer::canSpendCoins(std::int64_t price) {
@@ -57,12 +65,13 @@ bool TopLayer::canSpendCoins(std::int64_t price) {
 }
 
 std::int64_t TopLayer::addCoinOnce(std::int64_t amount) {
-    auto& balance = player().goldCount;
-    if (amount < 0 && !canSpendCoins(-amount)) return balance;
-    DBTools::saveToDB(DB_ID_COINS, realCoins() + amount);
-    balance += amount;
-    countForeground(amount);
-    return balance;
+    if (creditCoins(amount)) countForeground(amount);
+    return player().goldCount;
+}
+
+std::int64_t TopLayer::addCoinUncounted(std::int64_t amount) {
+    creditCoins(amount);
+    return player().goldCount;
 }
 
 int TopLayer::addDiamondOnce(int amount) {

@@ -57,9 +57,8 @@ void tintBar(Color color) {
     for (MenuItem* item : TopLayer::propItem) item->setColor(color);
 }
 
-// Spawners that are held stay held.
 void hurrySpawning(float intervalFactor) {
-    if (GameLayer* sea = GameTools::getGameLayer(); sea && sea->spawnersRun()) sea->scheduleSpawners(intervalFactor);
+    if (GameLayer* sea = GameTools::getGameLayer()) sea->hurrySpawners(intervalFactor);
 }
 
 void resumeSpawning() {

@@ -61,7 +61,7 @@ const YimaoGoods& yimaoGoods() {
 }
 
 void showPicture(Sprite* sprite, std::string_view file) {
-    sprite->setPicture(kPackPictures.path(file));
+    if (sprite) sprite->setPicture(kPackPictures.path(file));
 }
 
 void logChaozhiStep(int step) {
@@ -75,8 +75,8 @@ const shopDomain& GiftLayer::PackPage::row() const {
 }
 
 void GiftLayer::PackPage::showPrice(const std::string& before, const std::string& after) const {
-    buyText->setVisible(false);
-    button->add(plainLabel(before + row().price + after, 28, kBlack, button->width() - 30)).centered();
+    place(buyText.get()).hidden();
+    if (button) button->add(plainLabel(before + row().price + after, 28, kBlack, button->width() - 30)).centered();
 }
 
 void GiftLayer::bindLayout(Layout& layout) {
@@ -103,7 +103,7 @@ void GiftLayer::bindLayout(Layout& layout) {
     layout.member("fudaiTitle", fudaiTitle);
     layout.member("festivalTitle", festivalTitle);
 
-    layout.button(calls<&GiftLayer::btn_closeCallBack>(this));
+    closable = layout.button(calls<&GiftLayer::btn_closeCallBack>(this));
     layout.button(calls<&GiftLayer::btn_okCallBack>(this));
     layout.button(calls<&GiftLayer::btn_noviceCallBack>(this));
     layout.button(calls<&GiftLayer::btn_festivalGiftCallBack>(this));
@@ -115,6 +115,7 @@ void GiftLayer::bindLayout(Layout& layout) {
 }
 
 void GiftLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
     for (const auto& [kind, page] : pages) GameTools::scaleFitInScreen_Child(page);
     fillYimaoPage();
 }
@@ -127,7 +128,10 @@ GiftLayer* GiftLayer::createPage(GiftType_ page) {
 
 void GiftLayer::setGiftType(GiftType_ page) {
     logInfo("setGiftType==================>1 %d", page);
-    if (pages.contains(page)) pages[page]->setVisible(true);
+    if (pages.contains(page)) {
+        place(pages[page].get()).visible(true);
+        pageLost = !pages[page];
+    }
     switch (page) {
         case GiftType_First: return logInfo("GiftType_First==================>1");
         case GiftType_yimao: return logInfo("GiftType_yimao==================>1");
@@ -207,6 +211,19 @@ void GiftLayer::fillFirstPayPage() {
 
 void GiftLayer::fillYimaoPage() {
     const YimaoGoods& goods = yimaoGoods();
+    const bool isFestival = sellsFestivalPack();
+    place(festivalTitle.get()).visible(isFestival);
+    place(fudaiTitle.get()).visible(!isFestival);
+    const bool costsOneYuan =
+        yimaoPayId() == BuyType_FestivalGift || Interface::switchValue("getUserType") == "corvane";
+    if (yimaoGiftDes) {
+        yimaoGiftDes->setText(
+            formatText(byLanguage("只需%s元,即可立即获得!", "All this for only ¥%s!"), costsOneYuan ? "1" : "0.1"));
+    }
+    place(sp_1_buy.get()).visible(costsOneYuan);
+    place(sp_0_1_buy.get()).visible(!costsOneYuan);
+
+    if (!yimao9sp) return;
     const float middle = yimao9sp->height() / 2;
     Node* coins = yimao9sp->add(art::kShop.sprite("money/coin6.png")).at(120, middle);
     coins->add(coinDigits(goods.coins)).at(22, 0);
@@ -217,17 +234,6 @@ void GiftLayer::fillYimaoPage() {
     item->add(Label::create(byLanguage(goods.chineseCaption, goods.englishCaption),
                             {.size = 35, .color = kCaptionColor, .shadow = {0, -2}}))
         .at(item->width() / 2, -10);
-
-    const bool isFestival = sellsFestivalPack();
-    festivalTitle->setVisible(isFestival);
-    fudaiTitle->setVisible(!isFestival);
-
-    const bool costsOneYuan =
-        yimaoPayId() == BuyType_FestivalGift || Interface::switchValue("getUserType") == "corvane";
-    yimaoGiftDes->setText(
-        formatText(byLanguage("只需%s元,即可立即获得!", "All this for only ¥%s!"), costsOneYuan ? "1" : "0.1"));
-    sp_1_buy->setVisible(costsOneYuan);
-    sp_0_1_buy->setVisible(!costsOneYuan);
 }
 
 void GiftLayer::processOpenHelp(TeachBtnFlag button) {
@@ -253,6 +259,13 @@ void GiftLayer::btn_closeCallBack() {
     processOpenHelp(TeachBtnFlag_Close);
     global().giftDialogOpen = false;
     removeFromParent();
+}
+
+bool GiftLayer::backPressed() {
+    // The key is the screen's behind, unless the layout has lost the page or its close button.
+    if (closable && !pageLost) return false;
+    btn_closeCallBack();
+    return true;
 }
 
 void GiftLayer::btn_okCallBack() {

@@ -65,6 +65,7 @@ private:
     void fillYimaoPage();
 
     void btn_closeCallBack();
+    bool backPressed() override;
     void btn_okCallBack();
     void btn_noviceCallBack();
     void btn_festivalGiftCallBack() { buy(binfen); }
@@ -77,6 +78,9 @@ private:
     static void buy(const PackPage& pack);
 
     std::map<GiftType_, WeakPtr<Node>> pages;
+    // Whether the layout gave the dialog a close button, and whether it lost the page that is shown.
+    bool closable = false;
+    bool pageLost = false;
     PackPage binfen{.rowId = 2};
     PackPage chaozhi{.rowId = 3};
     PackPage yangYear{.rowId = 6};

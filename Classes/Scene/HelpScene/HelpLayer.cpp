@@ -40,17 +40,21 @@ void HelpLayer::layoutLoaded() {
     for (Node* node : std::initializer_list<Node*>{btn_back, btn_skip, pointNode})
         GameTools::scaleFitInScreen_Child(node);
 
-    btn_skip->add(art::kWords.sprite("skip.png")).centered();
-    btn_skip->setVisible(false);
+    if (btn_skip) {
+        btn_skip->add(art::kWords.sprite("skip.png")).centered();
+        btn_skip->setVisible(false);
+    }
     showPagePoint(0);
     buildPages();
 }
 
 void HelpLayer::buildPages() {
     constexpr int kPagesOnFirstGround = 5;
-    const Size view = scrollNode->size();
+    // Where the layout has lost the pages' place, they take the screen.
+    Node* holder = scrollNode ? scrollNode.get() : this;
+    const Size view = holder->size();
     Node* pages = Node::create({view.width * kPages, view.height});
-    scrollView = scrollNode->add(ScrollView::create(view, ScrollView::Direction::Horizontal, pages));
+    scrollView = holder->add(ScrollView::create(view, ScrollView::Direction::Horizontal, pages));
 
     for (int page = 0; page < kPages; ++page) {
         const char* ground = page < kPagesOnFirstGround ? "fishBg_02.qzp" : "fishBg_01.qzp";
@@ -95,7 +99,7 @@ void HelpLayer::touchEnded(const Touch& touch) {
 
 void HelpLayer::showPagePoint(int shown) {
     if (shown < 0 || shown >= kPages) return;
-    for (int page = 0; page < kPages; ++page) points[page]->setVisible(page == shown);
+    for (int page = 0; page < kPages; ++page) place(points[page].get()).visible(page == shown);
 }
 
 void HelpLayer::btn_backCallBack() {

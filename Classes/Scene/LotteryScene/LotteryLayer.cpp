@@ -54,14 +54,14 @@ void LotteryLayer::bindLayout(Layout& layout) {
 }
 
 void LotteryLayer::layoutLoaded() {
-    btn_camera->setVisible(false);
+    place(btn_camera.get()).hidden();
     setBackKeyEnabled(true);
     GameTools::scaleFullScreen(LotteryBg);
     for (Node* node : {infoNode, title_ribbon, btn_Back, btn_camera, numNode}) GameTools::scaleFitInScreen_Child(node);
-    title_ribbon->setZ(kZTitle);
+    place(title_ribbon.get()).z(kZTitle);
     schedule(&LotteryLayer::handleMsg);
 
-    lunpanNode = LotteryBg->add(LunpanNode::create(LunpanData, LunpanMultiplyData)).at(340, 295);
+    lunpanNode = backdrop()->add(LunpanNode::create(LunpanData, LunpanMultiplyData)).at(340, 295);
     GameTools::scaleFitInScreen_Child(lunpanNode);
     schedule(&LotteryLayer::checkLunpan);
     buildDoubleToggle();
@@ -80,10 +80,10 @@ void LotteryLayer::buildDoubleToggle() {
 }
 
 void LotteryLayer::buildRules() {
-    const Point lowest(infoNode->x(), 0.1f * LotteryBg->height() + byLanguage(0, 10));
+    const Point lowest(info()->x(), 0.1f * backdrop()->height() + byLanguage(0, 10));
     const auto addRule = [&](const std::string& text, Point offset) {
-        Label* rule = isChinese() ? plainLabel(text, 25) : wrappedLabel(text, 17, {infoNode->width(), 0});
-        GameTools::scaleFitInScreen_Child(LotteryBg->add(rule).anchor(0.5f, 1).at(lowest + offset));
+        Label* rule = isChinese() ? plainLabel(text, 25) : wrappedLabel(text, 17, {info()->width(), 0});
+        GameTools::scaleFitInScreen_Child(backdrop()->add(rule).anchor(0.5f, 1).at(lowest + offset));
         return rule;
     };
     addBullet(addRule(dictText("lunpan_info_R1", LunpanNode::kSpinCoins), {0, 80}));
@@ -128,7 +128,7 @@ void LotteryLayer::selFunc() {
 
 void LotteryLayer::spinStarted() {
     updateCoinAndDiamondAndProp();
-    btn_Back->setVisible(false);
+    place(btn_Back.get()).hidden();
     doubleMenu->setVisible(false);
 }
 
@@ -143,7 +143,7 @@ void LotteryLayer::checkLunpan() {
     if (!lunpanNode->isComplete) return;
     unschedule(&LotteryLayer::checkLunpan);
     schedule(&LotteryLayer::checkLunpanComplete);
-    btn_Back->setVisible(true);
+    place(btn_Back.get()).visible(true);
     doubleMenu->setVisible(true);
 
     const WheelPrize& prize = lunpanNode->prize();
@@ -157,7 +157,8 @@ void LotteryLayer::checkLunpan() {
 void LotteryLayer::showAward(int multiple) {
     constexpr float kGap = 5;
     if (awardInfoNode) awardInfoNode->removeFromParent();
-    awardInfoNode = infoNode->add(Node::create({200, 100}))
+    awardInfoNode = info()
+                        ->add(Node::create({200, 100}))
                         .anchor(0.5f, 0.5f)
                         .centered()
                         .run(forever(scaleTo(0.8f, 0.8f), scaleTo(0.8f, 1)));
@@ -176,6 +177,7 @@ void LotteryLayer::showAward(int multiple) {
 void LotteryLayer::addNumAnimation(AwardType kind, int amount) {
     if (!counters.contains(kind)) return;
     Node* box = counters[kind].box;
+    if (!box) return;
     Node* holder =
         box->add(Node::create({60, 50}), kZNumAnimation).anchor(1, 0.5f).at(box->width() - 10, box->height() / 2);
     Sprite* sign = holder->add(art::kBattle.sprite(amount < 0 ? "-.png" : "+.png"))
@@ -192,11 +194,14 @@ void LotteryLayer::addNumAnimation(AwardType kind, int amount) {
 
 void LotteryLayer::updateCoinAndDiamondAndProp() {
     const UserDomain& user = player();
-    counters[AwardType_Coin].number->setText(toString(user.goldCount));
-    counters[AwardType_Diamond].number->setText(toString(user.diamondCount));
-    counters[AwardType_SeaHorse].number->setText(toString(user.seaHorseCount));
-    counters[AwardType_Conch].number->setText(toString(user.conch));
-    counters[AwardType_Star].number->setText(toString(user.starCount));
+    const auto show = [this](AwardType kind, long count) {
+        if (Label* number = counters[kind].number) number->setText(toString(count));
+    };
+    show(AwardType_Coin, user.goldCount);
+    show(AwardType_Diamond, user.diamondCount);
+    show(AwardType_SeaHorse, user.seaHorseCount);
+    show(AwardType_Conch, user.conch);
+    show(AwardType_Star, user.starCount);
 }
 
 void LotteryLayer::handleMsg() {

@@ -54,6 +54,9 @@ private:
     void showAward(int multiple);
 
     WeakPtr<Node> LotteryBg, infoNode, title_ribbon, btn_Back, btn_camera, numNode;
+    // Those two, or the screen itself where the layout has lost them, so that the wheel can still be turned.
+    Node* backdrop() { return LotteryBg ? LotteryBg.get() : this; }
+    Node* info() { return infoNode ? infoNode.get() : this; }
     std::map<AwardType, Counter> counters;
     WeakPtr<LunpanNode> lunpanNode;
     WeakPtr<Node> doubleMenu, tickSprite, awardInfoNode;

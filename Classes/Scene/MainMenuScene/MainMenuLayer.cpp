@@ -1,7 +1,5 @@
 #include "Scene/MainMenuScene/MainMenuLayer.h"
 
-#include <algorithm>
-
 #include "Interface.h"
 #include "Scene/AchievementScene/AchieveManager.h"
 #include "Scene/FishSelectScene/FishSelectManager.h"
@@ -115,6 +113,7 @@ const char* MainMenuLayer::editionLogo() {
 void MainMenuLayer::showEditionLogo() {
     const char* file = editionLogo();
     if (!file && global().channel == "pelora_dz") file = "logo_Malaysia.png";
+    if (!logo) return;
     if (file) logo->setPicture(kMenu.path(file));
     if (global().shopEditionFlag) logo->setX(logo->x() + 20);
 }
@@ -145,13 +144,14 @@ void MainMenuLayer::buildServiceButton() {
     GameTools::scaleFitInScreen(item);
     addButton(this, item)
         .at(width() - item->width() * item->scale() / 2,
-            (btn_weibo->height() + 20 + item->height() / 2) * GameTools::instance()->screenScaleY)
+            ((btn_weibo ? btn_weibo->height() : 0) + 20 + item->height() / 2) * GameTools::instance()->screenScaleY)
         .visible(offered);
     item->add(art::kService.sprite("text_service.png")).at(item->width() / 2, 4);
 }
 
 void MainMenuLayer::buildAchieveBadge() {
     const auto pulse = [] { return forever(fadeOut(0.5f), fadeIn(0.5f)); };
+    if (!btn_Achieve) return;
     achieveBadge = btn_Achieve->add(art::kBattle.sprite("notice_bg.png"))
                        .at(btn_Achieve->width() - 30, btn_Achieve->height() - 20)
                        .scale(1.5f)
@@ -182,16 +182,16 @@ void MainMenuLayer::touchMoved(const Touch& touch) {
     if (ripple && !hasStillWater()) ripple->myTouch(touch);
 }
 
+// A dialog in front that answers the key itself has it first; the settings also keep it while they close.
 bool MainMenuLayer::backPressed() {
-    const auto isDialog = [](const Node* child) { return dynamic_cast<const DialogLayer*>(child) != nullptr; };
-    if (std::ranges::any_of(children(), isDialog)) return true;
+    if (childByTag(kTagSettings)) return true;
     ConnectUtil::postSysAddTime(1);
     GameTools::exitGame();
     return true;
 }
 
 void MainMenuLayer::btn_startCallBack() {
-    btn_start->setEnabled(false);
+    if (btn_start) btn_start->setEnabled(false);
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
     if (global().channel == "580box" && Global::s_loginStatus == 1) Interface::showMessage(dictText("tip_580Login"));
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAP);
@@ -246,12 +246,12 @@ void MainMenuLayer::handleMsg() {
         // Above the sign-in, from which diamonds can be bought: behind it, the tip would take touches unseen.
         if (message->getMesType() == msgType_PayResult) add(createPurchaseTip(*message), TipLayer::kZ);
     }
-    achieveBadge->setVisible(AchieveManager::instance()->getIsHaveReward());
+    if (achieveBadge) achieveBadge->setVisible(AchieveManager::instance()->getIsHaveReward());
 }
 
 void MainMenuLayer::showBalances() {
-    label_coin->setText(toString(player().goldCount));
-    label_diamond->setText(toString(player().diamondCount));
+    if (label_coin) label_coin->setText(toString(player().goldCount));
+    if (label_diamond) label_diamond->setText(toString(player().diamondCount));
 }
 
 void MainMenuLayer::updateRipple() {

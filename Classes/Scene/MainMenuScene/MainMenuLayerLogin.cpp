@@ -20,6 +20,7 @@ bool isLoggedIn() {
 }  // namespace
 
 void MainMenuLayer::buildGameBoxLogin() {
+    if (!btn_start || !btn_continue || !logo || !my_Node || !startMenu) return;
     btn_start->setVisible(false);
     btn_continue->setX(kContinueAside);
 
@@ -51,6 +52,7 @@ void MainMenuLayer::buildGameBoxLogin() {
 }
 
 void MainMenuLayer::showLoggedIn() {
+    if (!loginMenu) return;
     btn_start->setVisible(true);
     btn_continue->setX(btn_start->x());
     loginMenu->setVisible(false);

@@ -96,7 +96,7 @@ void MapLayer::bindLayout(Layout& layout) {
 }
 
 void MapLayer::layoutLoaded() {
-    btn_camera->setVisible(false);
+    if (btn_camera) btn_camera->setVisible(false);
     global().runningScene = nullptr;
     setBackKeyEnabled(true);
     GameTools::scaleFitOutScreen(mapNode);
@@ -112,7 +112,7 @@ void MapLayer::layoutLoaded() {
     schedule(&MapLayer::bubbleAction);
     schedule(&MapLayer::handleMsg);
     if (isWorldFightOpen()) initWF();
-    mermaid->setVisible(global().mermaidShow && !global().isZhongDong);
+    if (mermaid) mermaid->setVisible(global().mermaidShow && !global().isZhongDong);
 }
 
 void MapLayer::onEnter() {

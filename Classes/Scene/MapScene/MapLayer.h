@@ -80,6 +80,8 @@ private:
     void showRegisterFailure(std::string_view key);
 
     WeakPtr<Node> mapNode;
+    // The map, or the screen itself where the layout has lost it, so that the grounds can still be chosen.
+    Node* sea() { return mapNode ? mapNode.get() : this; }
     WeakPtr<MenuItem> btn_Back, btn_camera;
     WeakPtr<Sprite> maskSprite, mermaid;
     WeakPtr<ParticleSystem> bubbletop;

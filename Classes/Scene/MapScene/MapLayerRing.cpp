@@ -71,10 +71,10 @@ void MapLayer::buildRing() {
     if (shortRing) ring.resize(kShortRing);
     setItemPosition(ring, kRingCentre, kRingRadii);
 
-    ringMenu = mapNode->add(QZMenu::createWithArray(ring), kZRing).centered();
-    mapNode->add(pictures.localised().sprite("swipeWords.png")).at(kHintPlace);
-    maskSprite->setZ(kZMask);
-    bubbletop->setZ(kZBubbles);
+    ringMenu = sea()->add(QZMenu::createWithArray(ring), kZRing).centered();
+    sea()->add(pictures.localised().sprite("swipeWords.png")).at(kHintPlace);
+    if (maskSprite) maskSprite->setZ(kZMask);
+    if (bubbletop) bubbletop->setZ(kZBubbles);
 }
 
 void MapLayer::setItemPosition(const std::vector<MenuItem*>& items, Point centre, Point radii) {

@@ -62,9 +62,9 @@ void MapLayer::initWF() {
     buildCorner();
 
     const std::string look = global().rankingClosed ? "challenge" : "againstWorld";
-    worldFightItem = addButton(mapNode, pictures.localised().button(look + "_up.png", look + "_down.png",
-                                                                    calls<&MapLayer::worldFightFunc>(this)))
-                         .at(mapNode->width() * 0.15f, mapNode->height() * 0.65f);
+    worldFightItem = addButton(sea(), pictures.localised().button(look + "_up.png", look + "_down.png",
+                                                                  calls<&MapLayer::worldFightFunc>(this)))
+                         .at(sea()->width() * 0.15f, sea()->height() * 0.65f);
     worldFightItem->add(pictures.sprite("againstWorld_light.png")).centered().run(forever(fadeOut(0.6f), fadeIn(0.6f)));
     if (isRegistered() && !global().rankingClosed) addWFitem();
 }

@@ -17,7 +17,7 @@ constexpr int kTagTick = 10;
 constexpr float kGap = 10;
 
 void setTabLook(MenuItem* tab, const std::string& word, bool chosen) {
-    dressTab(tab, chosen, NoticeLayer::pictures.localised().sprite(word + (chosen ? "Down.png" : "Up.png")));
+    if (tab) dressTab(tab, chosen, NoticeLayer::pictures.localised().sprite(word + (chosen ? "Down.png" : "Up.png")));
 }
 
 MenuItem* pageArrow(bool pointsRight, MenuCallback callback) {
@@ -83,15 +83,15 @@ void NoticeLayer::showTab(Tab tab) {
     if (noticeScrollView) noticeScrollView->setVisible(notices);
     if (noNoticeLabel) noNoticeLabel->setVisible(notices);
     noticeArrowMenu->setVisible(notices && noticeScrollView);
-    headBox->setVisible(notices);
+    place(headBox.get()).visible(notices);
     dailyScrollView->setVisible(!notices);
-    goldBox->setVisible(!notices);
+    place(goldBox.get()).visible(!notices);
 }
 
 void NoticeLayer::initDailyTaskPage(bool visible) {
     const std::string word = art::kAchievements.localised().path("text_getReward.png");
     const MenuCallback claim = calls<&NoticeLayer::mf_getAwardedCallBack>(this);
-    dailyScrollView = contentNode->add(createDailyTaskList(word, claim)).visible(visible);
+    dailyScrollView = content()->add(createDailyTaskList(word, claim)).visible(visible);
 }
 
 void NoticeLayer::mf_getAwardedCallBack(MenuItem* sender) {
@@ -102,17 +102,17 @@ void NoticeLayer::mf_getAwardedCallBack(MenuItem* sender) {
 }
 
 ScrollView* NoticeLayer::addPage() {
-    ScrollView* page = contentNode->add(ScrollView::create(kPageSize, ScrollView::Direction::Vertical)).at(20, 13);
+    ScrollView* page = content()->add(ScrollView::create(kPageSize, ScrollView::Direction::Vertical)).at(20, 13);
     page->setTouchPriority(kPagePriority);
     return page;
 }
 
 void NoticeLayer::showChangeNoticeMenu() {
-    const float y = contentNode->height() / 2;
+    const float y = content()->height() / 2;
     leftArrowItem = place(pageArrow(false, calls<&NoticeLayer::mf_leftChangeNotice>(this))).at(15, y);
     rightArrowItem =
-        place(pageArrow(true, calls<&NoticeLayer::mf_rightChangeNotice>(this))).at(contentNode->width() - 15, y);
-    noticeArrowMenu = contentNode->add(Menu::create(leftArrowItem, rightArrowItem), 1);
+        place(pageArrow(true, calls<&NoticeLayer::mf_rightChangeNotice>(this))).at(content()->width() - 15, y);
+    noticeArrowMenu = content()->add(Menu::create(leftArrowItem, rightArrowItem), 1);
 }
 
 void NoticeLayer::initNoticePage() {
@@ -124,7 +124,7 @@ void NoticeLayer::showNotice(int index) {
     const std::vector<NoticeDomain>& notices = player().gameNotices;
     if (noticeScrollView) noticeScrollView->removeFromParent();
     if (index < 0 || index >= std::ssize(notices)) {
-        noNoticeLabel = contentNode->add(plainLabel(dictText("notice_none"), 23)).centered();
+        noNoticeLabel = content()->add(plainLabel(dictText("notice_none"), 23)).centered();
         noticeArrowMenu->setVisible(false);
         return;
     }
@@ -166,6 +166,7 @@ void NoticeLayer::noticeLinkFunc() {
 }
 
 void NoticeLayer::buildHeadChoice() {
+    if (!headBox) return;
     const float w = headBox->width();
     const float middle = headBox->height() / 2;
     headBox->add(pictures.localised().sprite("changeHeadTitle.png")).at(0.2f * w, middle);

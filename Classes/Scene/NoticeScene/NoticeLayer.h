@@ -50,6 +50,8 @@ private:
     void chooseHead(int choice);
 
     WeakPtr<Node> bgNode, adaptNode, contentNode, headBox, goldBox;
+    // The pages' holder, or the dialog itself where the layout has lost it.
+    Node* content() { return contentNode ? contentNode.get() : this; }
     WeakPtr<MenuItem> btn_close, btn_notice, btn_task;
 
     WeakPtr<ScrollView> noticeScrollView, dailyScrollView;

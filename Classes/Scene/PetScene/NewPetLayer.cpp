@@ -30,10 +30,10 @@ void NewPetLayer::bindLayout(Layout& layout) {
 
 void NewPetLayer::layoutLoaded() {
     PetScreen::layoutLoaded();
-    petScrollView->container()->setVisible(false);
-    skillNameLabel = showPetNode->add(outlinedLabel(dictText("pet_skill_name_0"), 22)).at(430, 215);
+    if (petScrollView) petScrollView->container()->setVisible(false);
+    skillNameLabel = showcase()->add(outlinedLabel(dictText("pet_skill_name_0"), 22)).at(430, 215);
     skillIntroLabel =
-        showPetNode->add(wrappedLabel(dictText("pet_skill_introduction_0"), 20, {190, 0}, Align::Center)).at(430, 85);
+        showcase()->add(wrappedLabel(dictText("pet_skill_introduction_0"), 20, {190, 0}, Align::Center)).at(430, 85);
     updateChoosePetItem();
     updateShowPetNode();
 }
@@ -41,7 +41,7 @@ void NewPetLayer::layoutLoaded() {
 void NewPetLayer::arrangeCard(PetCard* card, int row) {
     const Pet* pet = petOfRow(row);
     addNameTab(row);
-    showPetNode->add(card).at(185, 70).tag(row);
+    showcase()->add(card).at(185, 70).tag(row);
     card->add(Sprite::create(stepBackground(pet)), kZBehind, kTagStepBackground).at(card->width() / 2 - 7, 100);
 
     Menu* skills = card->add(Menu::create());
@@ -53,7 +53,7 @@ void NewPetLayer::arrangeCard(PetCard* card, int row) {
 void NewPetLayer::addNameTab(int row) {
     MenuItem* tab =
         kPetPictures.button("choosePetUp.png", "choosePetDown.png", calls<&NewPetLayer::btn_choosePetCallBack>(this));
-    addButton(petBg, tab).at(105, 350 - 70 * static_cast<float>(row)).tag(row);
+    addButton(panel(), tab).at(105, 350 - 70 * static_cast<float>(row)).tag(row);
     tab->add(kPetPictures.localised().sprite(formatText("petName%d.png", row))).centered();
     chooseItems.emplace_back(tab);
 }

@@ -36,6 +36,8 @@ private:
     void openSkill(int step, int row);
 
     WeakPtr<Node> showPetNode;
+    // Where the layout has lost it, the pet is shown on the panel.
+    Node* showcase() { return showPetNode ? showPetNode.get() : panel(); }
     WeakPtr<Label> skillNameLabel;
     WeakPtr<Label> skillIntroLabel;
 };

@@ -26,7 +26,9 @@ void PetLayer::onExit() {
 }
 
 void PetLayer::arrangeCard(PetCard* card, int row) {
-    petScrollView->container()->add(card).at((static_cast<float>(row) + 0.5f) * kCardPitch, 70);
+    (petScrollView ? petScrollView->container() : panel())
+        ->add(card)
+        .at((static_cast<float>(row) + 0.5f) * kCardPitch, 70);
     card->add(kPetPictures.sprite("shadow_buy.png"), kZBehind).at(card->width() / 2, 10);
     MenuItem* tapArea = MenuItem::createInvisible(card->size(), calls<&PetLayer::btn_choosePetCallBack>(this));
     card->addChild(QZMenu::create(place(tapArea).at(card->center()).tag(row).get()));

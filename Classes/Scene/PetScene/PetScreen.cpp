@@ -53,7 +53,7 @@ void PetScreen::layoutLoaded() {
     GameTools::scaleFitInScreen_Child(petBg);
     schedule(&PetScreen::handleMsg);
     if (global().canNetLogic == 1) {
-        petBg->add(kPetPictures.localised().sprite("tipword.png")).anchor(0.5f, 1).at(petBg->width() / 2, 0);
+        panel()->add(kPetPictures.localised().sprite("tipword.png")).anchor(0.5f, 1).at(panel()->width() / 2, 0);
     }
     GameTools::loadingBigPetCache();
     totalAchievePoint = AchieveManager::instance()->getTotalCompleteAchievePoint();
@@ -87,8 +87,10 @@ void PetScreen::addBackground() {
 
 void PetScreen::addCards() {
     const int rows = PetManager::instance()->getPetNum();
-    petScrollView->setDirection(ScrollView::Direction::Horizontal);
-    petScrollView->setContentSize({static_cast<float>(rows) * kCardPitch, petScrollView->height()});
+    if (petScrollView) {
+        petScrollView->setDirection(ScrollView::Direction::Horizontal);
+        petScrollView->setContentSize({static_cast<float>(rows) * kCardPitch, petScrollView->height()});
+    }
     for (int row = 0; row < rows; ++row) {
         auto* card = make<PetCard>(petOfRow(row), row, columns.expBar, calls<&PetScreen::btn_comeOutPetCallBack>(this));
         petCards.emplace_back(card);
@@ -107,18 +109,18 @@ void PetScreen::addCards() {
 void PetScreen::addInfoPanel() {
     const float titleX = columns.info - byLanguage(0.f, 10.f);
     const float textX = columns.info + 100;
-    stepTitle = greenLight->add(Sprite::create()).centered();
-    petBg->add(infoLabel(dictText("pet_title_levelRange"), kTitleGreen)).anchor(0, 0.5f).at(titleX, 90);
-    petBg->add(infoLabel(dictText("pet_title_specialAbility"), kTitleGreen)).anchor(0, 1).at(titleX, 80);
-    levelRangeLabel = petBg->add(infoLabel("")).anchor(0, 0.5f).at(textX, 90);
-    abilityLabel = petBg->add(infoLabel("")).anchor(0, 1).at(textX, 80);
+    if (greenLight) stepTitle = greenLight->add(Sprite::create()).centered();
+    panel()->add(infoLabel(dictText("pet_title_levelRange"), kTitleGreen)).anchor(0, 0.5f).at(titleX, 90);
+    panel()->add(infoLabel(dictText("pet_title_specialAbility"), kTitleGreen)).anchor(0, 1).at(titleX, 80);
+    levelRangeLabel = panel()->add(infoLabel("")).anchor(0, 0.5f).at(textX, 90);
+    abilityLabel = panel()->add(infoLabel("")).anchor(0, 1).at(textX, 80);
     abilityLabel->setDimensions(byLanguage(165.f, 175.f), 80);
     updateInfoPanel();
 }
 
 void PetScreen::updateInfoPanel() {
     const Pet& pet = *petOfRow(curIndex);
-    stepTitle->setPicture(pet.getStepTitleImagePath());
+    if (stepTitle) stepTitle->setPicture(pet.getStepTitleImagePath());
     levelRangeLabel->setText(dictText("pet_levelRange", pet.minLevel, pet.levelsPerStep));
     abilityLabel->setText(abilityText(pet));
 }

@@ -59,6 +59,8 @@ protected:
     virtual void arrangeCard(PetCard* card, int row) = 0;
 
     WeakPtr<Node> petBg;
+    // The panel, or the screen itself where the layout has lost it.
+    Node* panel() { return petBg ? petBg.get() : this; }
     WeakPtr<ScrollView> petScrollView;
     std::vector<RefPtr<PetCard>> petCards;
 

@@ -62,7 +62,7 @@ void PetScreen::PriceRow::show(bool visible, int price) const {
 
 PetScreen::PriceRow PetScreen::addPriceRow(float y, Sprite* icon, std::string_view word, const MenuCallback& callback) {
     PriceRow row;
-    row.node = petBg->add(Node::create(kRowSize)).anchor(0, 0.5f).at(columns.priceRows, y);
+    row.node = panel()->add(Node::create(kRowSize)).anchor(0, 0.5f).at(columns.priceRows, y);
     Sprite* plate = row.node->add(kPetPictures.sprite("info_bg.png")).anchor(0, 0.5f).at(0, kRowSize.height / 2);
     plate->add(icon).at(-10, plate->height() / 2);
     row.label = plate->add(plainLabel("", 22)).at(50, plate->height() / 2);

@@ -44,8 +44,8 @@ SettingLayer::~SettingLayer() {
 }
 
 void SettingLayer::Switch::show(bool on) const {
-    litTrack->setVisible(on);
-    knob->setPosition(on ? 169.3f : 16, 19);
+    if (litTrack) litTrack->setVisible(on);
+    if (knob) knob->setPosition(on ? 169.3f : 16, 19);
 }
 
 void SettingLayer::Switch::toggle(bool& setting, DB_ID row) const {
@@ -87,12 +87,12 @@ void SettingLayer::layoutLoaded() {
     setBackKeyEnabled(true);
     GameTools::scaleFullScreen(settingMask);
     GameTools::scaleFitInScreen_Child(my_Node);
-    text_About->removeFromParent();
-    btn_Feedback->removeFromParent();
+    if (text_About) text_About->removeFromParent();
+    if (btn_Feedback) btn_Feedback->removeFromParent();
 
     const bool takesCodes = player().showActiveCode == 1 && global().canNetLogic;
-    btn_ActiveCode->setVisible(takesCodes);
-    text_Active->setVisible(takesCodes);
+    place(btn_ActiveCode.get()).visible(takesCodes);
+    place(text_Active.get()).visible(takesCodes);
 
     music.show(player().musicOn);
     sound.show(player().soundOn);
@@ -102,15 +102,18 @@ void SettingLayer::layoutLoaded() {
 void SettingLayer::setAboutOrBack() {
     if (mode != Mode_MainMenu && mode != Mode_Battle) return;
     const bool inBattle = mode == Mode_Battle;
-    btn_BackMenu->setVisible(inBattle);
-    btn_BackMenu->setEnabled(inBattle);
-    text_BackMenu->setVisible(inBattle);
+    if (btn_BackMenu) {
+        btn_BackMenu->setVisible(inBattle);
+        btn_BackMenu->setEnabled(inBattle);
+    }
+    place(text_BackMenu.get()).visible(inBattle);
     centerButtonRow();
 }
 
 void SettingLayer::centerButtonRow() {
+    if (!btn_Help || !settingMenu) return;
     std::vector<MenuItem*> row{btn_ActiveCode, btn_Help, btn_BackMenu};
-    std::erase_if(row, [](const MenuItem* button) { return !button->isVisible(); });
+    std::erase_if(row, [](const MenuItem* button) { return !button || !button->isVisible(); });
     const float pitch = btn_Help->width() + 12;
     float x = settingMenu->center().x - pitch * static_cast<float>(row.size() - 1) / 2;
     for (MenuItem* button : row) button->setX(std::exchange(x, x + pitch));
@@ -163,7 +166,13 @@ void SettingLayer::btn_FeedbackCallBack() {
 bool SettingLayer::backPressed() {
     // Out of sight, it leaves the key to the screen.
     if (!isTouchEnabled()) return false;
-    if (settingMenu->isEnabled()) btn_BackCallBack();
+    if (leaving) return true;
+    // Where the layout has lost the way back to the menu, the battle would have no way out: the key takes it.
+    if (mode == Mode_Battle && !btn_BackMenu) {
+        btn_BackMenuCallBack();
+    } else {
+        btn_BackCallBack();
+    }
     return true;
 }
 
@@ -187,7 +196,8 @@ void SettingLayer::btn_BackMenuCallBack() {
 }
 
 void SettingLayer::leave(TimerCallback last) {
-    settingMenu->setEnabled(false);
+    leaving = true;
+    if (settingMenu) settingMenu->setEnabled(false);
     animationManager->play(kExitTimeline);
     scheduleOnce(last, kExitSeconds);
 }

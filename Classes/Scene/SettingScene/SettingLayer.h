@@ -61,6 +61,8 @@ private:
     WeakPtr<MenuItem> btn_ActiveCode, btn_Help, btn_BackMenu, btn_Feedback;
     WeakPtr<Node> text_Active, text_BackMenu, text_About;
     Switch music, sound, effect;
+    // Once the exit has begun, the buttons and the back key do nothing more.
+    bool leaving = false;
 };
 
 }  // namespace tide7

@@ -96,9 +96,9 @@ void ShopLayer::layoutLoaded() {
     setBackKeyEnabled(true);
     GameTools::scaleFullScreen(shopBg);
     for (Node* node : fittedNodes) GameTools::scaleFitInScreen_Child(node);
-    btn_contact->setVisible(offersContact());
-    text_problem->setVisible(offersContact());
-    pageSprite->setPicture(art::kShop.localised().path("sp_shop.png"));
+    place(btn_contact.get()).visible(offersContact());
+    place(text_problem.get()).visible(offersContact());
+    if (pageSprite) pageSprite->setPicture(art::kShop.localised().path("sp_shop.png"));
 
     totalAchievePoint = AchieveManager::instance()->getTotalCompleteAchievePoint();
     showBalances();
@@ -116,25 +116,31 @@ void ShopLayer::layoutLoaded() {
 
 void ShopLayer::setUpTabs() {
     // No touch beside the tabs reaches the pages.
-    const Point corner = shopMenuNode->position() + shopMenuNode->center();
-    GameTools::scaleFitInScreen_Child(add(QZBlockLayer::create({0, 0, 0, 0}, corner.x, corner.y)).anchor(0, 0));
-    shopMenu->setTouchPriority(QZBlockLayer::kPriority - 1);
-    // Though served before every dialog, the tabs yield to a window over the shop, which is in front of them.
-    shopMenu->setEnabledWhile([shop = WeakPtr<ShopLayer>(this)] { return shop && !shop->isCovered(); });
+    if (shopMenuNode) {
+        const Point corner = shopMenuNode->position() + shopMenuNode->center();
+        GameTools::scaleFitInScreen_Child(add(QZBlockLayer::create({0, 0, 0, 0}, corner.x, corner.y)).anchor(0, 0));
+    }
+    if (shopMenu) {
+        shopMenu->setTouchPriority(QZBlockLayer::kPriority - 1);
+        // Though served before every dialog, the tabs yield to a window over the shop, which is in front of them.
+        shopMenu->setEnabledWhile([shop = WeakPtr<ShopLayer>(this)] { return shop && !shop->isCovered(); });
+    }
 
     for (const Tab& tab : kTabs) {
         Node* button = pages[sheetOf(tab.page)].tab;
+        if (!button) continue;
         button->add(art::kShopLayout.sprite("button_down.png")).anchor(0, 0).tag(kTagTabLight).hidden();
         if (!tab.word) continue;
         button->add(art::kShop.sprite(formatText("word/%s/text_shop%02d.png", byLanguage("cn", "en"), *tab.word)))
             .centered();
     }
-    pages[ShopSheet_Cannon].tab->setVisible(global().centiliShow || global().isChannel({"pelora_dz", "pelora"}));
+    place(pages[ShopSheet_Cannon].tab.get())
+        .visible(global().centiliShow || global().isChannel({"pelora_dz", "pelora"}));
 }
 
 bool ShopLayer::isCovered() const {
     const auto isServiceWindow = [](const Node* child) { return dynamic_cast<const ServiceLayer*>(child); };
-    return DialogLayer::isDrawnOver(shopMenu) || std::ranges::any_of(children(), isServiceWindow);
+    return (shopMenu && DialogLayer::isDrawnOver(shopMenu)) || std::ranges::any_of(children(), isServiceWindow);
 }
 
 void ShopLayer::onEnter() {
@@ -168,7 +174,7 @@ void ShopLayer::openTab(ShopCB_Page page) {
 void ShopLayer::changeLeftBtnVisible(Node* tab) {
     if (litTab) litTab->childByTag(kTagTabLight)->setVisible(false);
     litTab = tab;
-    tab->childByTag(kTagTabLight)->setVisible(true);
+    if (tab) tab->childByTag(kTagTabLight)->setVisible(true);
 }
 
 void ShopLayer::changeRightNodeVisible(Node* page) {
@@ -178,9 +184,9 @@ void ShopLayer::changeRightNodeVisible(Node* page) {
 }
 
 void ShopLayer::showBalances() {
-    coinLabel->setText(toString(player().goldCount));
-    diamondLabel->setText(toString(player().diamondCount));
-    achieveLabel->setText(toString(getRemainAchievepoint()));
+    if (coinLabel) coinLabel->setText(toString(player().goldCount));
+    if (diamondLabel) diamondLabel->setText(toString(player().diamondCount));
+    if (achieveLabel) achieveLabel->setText(toString(getRemainAchievepoint()));
 }
 
 void ShopLayer::handleMsg(float /*dt*/) {

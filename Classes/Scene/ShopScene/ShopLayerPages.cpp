@@ -102,7 +102,8 @@ void addPackBadges(Node* button, ShopSheet kind, std::size_t slot, bool reordere
 }  // namespace
 
 void ShopLayer::buildPage(ShopSheet kind) {
-    pages[kind].node = shopBg->add(Node::create(kPageSize), kZPage).at(210, 85).hidden().get();
+    // Where the layout has lost the backdrop, the pages lie on the screen itself.
+    pages[kind].node = (shopBg ? shopBg.get() : this)->add(Node::create(kPageSize), kZPage).at(210, 85).hidden().get();
     if (kind == ShopSheet_Coin || kind == ShopSheet_Diamond) {
         fillMoneyPage(kind);
     } else {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Interface.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "engine/core/Log.h"
 #include "util/DBTools.h"
@@ -122,12 +121,6 @@ void DailyTaskManager::refreshTodayDailyTask() {
     });
 }
 
-void DailyTaskManager::serverTimeArrived() {
-    if (std::exchange(drawSettled, true)) return;
-    // Once a battle of this run has begun, the player is at work on the tasks drawn at loading.
-    if (Interface::instance()->hasLoadingEnded() && !global().getIsRunningGameScene()) refreshTodayDailyTask();
-}
-
 void DailyTaskManager::extractTodayDTasks() {
     todayDailyTaskMap.clear();
     std::vector<DailyTaskType> candidates;
@@ -158,7 +151,6 @@ void DailyTaskManager::catchFish(int fishKind) {
 }
 
 void DailyTaskManager::statisticTodayOnlineTime() {
-    drawSettled = true;
     // A damaged save may have left the count at its limit.
     global().todayOnlineSeconds = saturateToInt(std::int64_t{global().todayOnlineSeconds} + 1);
     for (auto& [key, task] : todayDailyTaskMap) {
@@ -205,9 +197,10 @@ std::string DailyTaskManager::getDTaskCurrent(int progress, int goal, DailyTaskT
     if (type == DailyTaskType_SignIn)
         return claimed ? byLanguage("已签到", "Signed in") : byLanguage("未签到", "Not signed in");
     if (claimed) return byLanguage("已完成", "Completed");
+    // Progress goes on counting past the goal, but the task asked for no more than the goal.
     return formatText(
         countsFish(type) ? byLanguage("%02d/%02d条", "%02d/%02d") : byLanguage("%02d/%02d分钟", "%02d/%02dmin"),
-        progress, goal);
+        std::min(progress, goal), goal);
 }
 
 Sprite* DailyTaskManager::getDTaskImagePath(const DailyTaskDomain* task) {

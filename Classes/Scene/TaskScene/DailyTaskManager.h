@@ -47,11 +47,9 @@ public:
     void saveTodayDailyTask();
 
     bool shouldRefresh() const;
-    // Draws a new set, if one is due.
+    // Draws a new set, if one is due. Loading asks once, at its end, so that a launch draws at most once and
+    // today's tasks stay as the main menu first shows them, whenever the server's time comes in.
     void refreshTodayDailyTask();
-    // Loading may have judged the draw by the last run's server time. The first answer of this run judges it
-    // again, unless the player has begun on the tasks.
-    void serverTimeArrived();
 
     void catchFish(int fishKind);
     // One more second of battle.
@@ -81,7 +79,6 @@ private:
     std::map<DailyTaskType, std::vector<DailyTaskDomain>> byType;
     std::map<int, DailyTaskDomain> todayDailyTaskMap;
     int claimableCount = 0;
-    bool drawSettled = false;
 };
 
 }  // namespace tide7

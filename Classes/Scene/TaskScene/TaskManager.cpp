@@ -152,7 +152,7 @@ void TaskManager::useProp(AwardType prop) {
 
 // With daily tasks the summary makes way, and then takes turns with the offer.
 void TaskManager::showOffer() {
-    if (Node* summary = hudSummary()) slideSummaryOut(summary);
+    if (Node* summary = hudSummary()) contentNodeMoveOut(summary);
     showPanel();
     if (global().dailyTaskOn && global().topLayer) global().topLayer->appearAltemately();
 }

@@ -69,6 +69,11 @@ public:
     static std::string getFishNumStr(int progress, int required, TaskType kind);
     // Slides the panel out. The status then decides what follows it.
     void taskBtnCallBack(MenuItem* sender = nullptr);
+    // Slides a node of the task row out to the left. The daily-task summary only slides, and is never removed;
+    // the task panel goes, and then the status decides what follows it (at once when there is no panel).
+    void contentNodeMoveOut(Node* node);
+    // Takes the node from its parent, with its actions and timers.
+    static void removeSelfFunc(Node* node);
     void taskingShowAwardCallBack(MenuItem* sender);
     void totalTaskBtnCallBack();
 
@@ -85,11 +90,8 @@ private:
 
     // What the HUD shows of them.
     void showPanel();
-    // Slides the panel off the HUD, and then takes the next step; at once without a panel.
-    void slidePanelOut(Node* panel);
-    // The daily-task summary, when the HUD shows one; it only slides, and is never removed.
+    // The daily-task summary, when the HUD shows one.
     static Node* hudSummary();
-    static void slideSummaryOut(Node* summary);
     // Out of the way of a task that has just been taken, at the task row.
     static void parkSummary(Node* summary);
     void updateCurFishNumView() const;

@@ -88,7 +88,7 @@ Node* TaskManager::getSimpleDesc() {
         }
         case TaskStatus_Failed:
             addBlinkingWord(addBackground(panel), "word_fail.png");
-            panel->run(delay(kFailureSeconds), [this](Node* self) { slidePanelOut(self); });
+            panel->run(delay(kFailureSeconds), [this](Node* self) { contentNodeMoveOut(self); });
             break;
         default: break;
     }
@@ -127,26 +127,32 @@ Node* TaskManager::hudSummary() {
     return global().dailyTaskOn && global().topLayer ? global().topLayer->getTotalTaskConten() : nullptr;
 }
 
-void TaskManager::slideSummaryOut(Node* summary) {
-    summary->stopAllActions();
-    summary->run(moveTo(kSlideSeconds, summary->position() - Point(summary->width(), 0)));
-}
-
 void TaskManager::parkSummary(Node* summary) {
     summary->run(moveTo(kSlideSeconds, {-summary->width(), global().topLayer->getTaskContentNeedPosY()}));
 }
 
-void TaskManager::slidePanelOut(Node* panel) {
-    if (!panel) return addTaskFunc();
-    panel->stopAllActions();
-    panel->run(moveTo(kSlideSeconds, panel->position() - Point(panel->width(), 0)), removeSelf(),
-               [this] { addTaskFunc(); });
+void TaskManager::contentNodeMoveOut(Node* node) {
+    if (!node) return addTaskFunc();
+    const Point target = node->position() - Point(node->width(), 0);
+    node->stopAllActions();
+    if (node == hudSummary()) {
+        node->run(moveTo(kSlideSeconds, target));
+        return;
+    }
+    node->run(moveTo(kSlideSeconds, target), [this](Node* panel) {
+        removeSelfFunc(panel);
+        addTaskFunc();
+    });
+}
+
+void TaskManager::removeSelfFunc(Node* node) {
+    node->removeFromParent();
 }
 
 void TaskManager::taskBtnCallBack(MenuItem* sender) {
     if (auto* menu = dynamic_cast<Menu*>(sender ? sender->parent() : nullptr)) menu->setEnabled(false);
     if (Node* summary = hudSummary()) summary->stopAllActions();
-    slidePanelOut(hudPanel());
+    contentNodeMoveOut(hudPanel());
 }
 
 void TaskManager::taskingShowAwardCallBack(MenuItem* sender) {

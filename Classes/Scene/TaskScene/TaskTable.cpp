@@ -119,9 +119,11 @@ constexpr TaskRow taskData[] = {
     {92, 35, 100, TaskType_CatchFish, 600, 20, 5, AwardType_Coin, 13000},
     {93, 35, 100, TaskType_CatchFish, 600, 22, 6, AwardType_Conch, 1},
     {94, 35, 100, TaskType_CatchFish, 600, 23, 5, AwardType_Conch, 1},
-    {95, 35, 100, TaskType_CatchFish, 900, 1, 200, AwardType_Coin, 12000},
-    {96, 35, 100, TaskType_CatchFish, 900, 2, 160, AwardType_Coin, 12000},
-    {97, 35, 100, TaskType_CatchFish, 900, 4, 200, AwardType_Coin, 12000},
+    // The flying fish, the lobster and the king crab swim only in the waves. No ground lets a player choose them
+    // until a gift does, and a catch task is drawn only for a kind that the player has chosen.
+    {95, 35, 100, TaskType_CatchFish, 900, 10, 20, AwardType_Coin, 12000},
+    {96, 35, 100, TaskType_CatchFish, 900, 16, 12, AwardType_Coin, 12000},
+    {97, 35, 100, TaskType_CatchFish, 900, 21, 8, AwardType_Coin, 12000},
     {98, 35, 100, TaskType_CatchFish, 900, 25, 4, AwardType_Coin, 15000},
     {99, 35, 100, TaskType_CatchFish, 900, 26, 5, AwardType_Coin, 16000},
     {100, 35, 100, TaskType_CatchFish, 900, 27, 5, AwardType_Coin, 18000},

@@ -20,12 +20,14 @@ constexpr Size kPageSize{700, 375};
 constexpr float kMiddle = kPageSize.width / 2;
 
 void setTabLook(MenuItem* tab, bool selected, Sprite* word) {
+    if (!tab) return;
     const std::string face = art::kSelection.path(selected ? "btn_down.png" : "btn_up.png");
     tab->setFaces(face, face, face);
     dressTab(tab, selected, word);
 }
 
 Label* addBalance(Node* box) {
+    if (!box) return nullptr;
     return box->add(plainLabel("", 22, kWhite, box->width() * 0.68f)).at(box->width() * 0.6f, box->height() / 2);
 }
 
@@ -46,9 +48,10 @@ void TaskTotalLayer::bindLayout(Layout& layout) {
 }
 
 void TaskTotalLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
     GameTools::scaleFullScreen(bgNode);
     GameTools::scaleFitInScreen(adaptNode);
-    normalTaskPage = contentNode->add(Node::create(kPageSize)).at(20, 0).get();
+    normalTaskPage = content()->add(Node::create(kPageSize)).at(20, 0).get();
     initDailyTaskPage(false);
     showTab(Tab::Normal);
     coinLabel = addBalance(coinBG);
@@ -67,8 +70,8 @@ void TaskTotalLayer::showTab(Tab tab) {
 }
 
 void TaskTotalLayer::mf_updateCoinAndDiamond() {
-    coinLabel->setText(toString(player().goldCount));
-    diamondLabel->setText(toString(player().diamondCount));
+    if (coinLabel) coinLabel->setText(toString(player().goldCount));
+    if (diamondLabel) diamondLabel->setText(toString(player().diamondCount));
 }
 
 void TaskTotalLayer::initNormalTaskPage(int code, const std::string& key) {
@@ -99,6 +102,13 @@ void TaskTotalLayer::mf_refreshTaskTime() {
     waitTimeLabel->setText(GameTools::IntToHMS(TaskManager::instance()->getWaitTime(), 3));
 }
 
+bool TaskTotalLayer::backPressed() {
+    // The key is the battle's, unless the layout has lost the close button.
+    if (btn_close) return false;
+    mf_closeCallBack();
+    return true;
+}
+
 int TaskTotalLayer::taskGetDoubleAwardDiamondCount(int type, int count) {
     return TipLayer::taskGetDoubleAwardDiamondCount(type, count);
 }
@@ -107,7 +117,7 @@ void TaskTotalLayer::initDailyTaskPage(bool visible) {
     if (dailyTaskView) dailyTaskView->removeFromParent();
     const MenuCallback claim = calls<&TaskTotalLayer::mf_getAwardedCallBack>(this);
     dailyTaskView =
-        contentNode->add(createDailyTaskList(art::kWords.path("get_award.png"), claim)).visible(visible).get();
+        content()->add(createDailyTaskList(art::kWords.path("get_award.png"), claim)).visible(visible).get();
 }
 
 void TaskTotalLayer::mf_getAwardedCallBack(MenuItem* sender) {

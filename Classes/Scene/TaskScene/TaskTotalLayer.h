@@ -21,6 +21,7 @@ public:
     static int taskGetDoubleAwardDiamondCount(int type, int count);
 
     void mf_closeCallBack() { removeFromParent(); }
+    bool backPressed() override;
     void mf_normalTaskCallBack() { showTab(Tab::Normal); }
     void mf_dailyTaskCallBack() { showTab(Tab::Daily); }
     void mf_getAwardedCallBack(MenuItem* sender);
@@ -34,6 +35,8 @@ private:
     void addCountdown();
 
     WeakPtr<Node> bgNode, adaptNode, contentNode, coinBG, diamondBG;
+    // The pages' holder, or the dialog itself where the layout has lost it.
+    Node* content() { return contentNode ? contentNode.get() : this; }
     WeakPtr<MenuItem> btn_close, btn_normalTask, btn_dailyTask;
 
     WeakPtr<Node> normalTaskPage, dailyTaskView;

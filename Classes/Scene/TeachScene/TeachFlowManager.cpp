@@ -33,16 +33,18 @@ GiftLayer* showPage(TopLayer& hud, GiftLayer::GiftType_ page) {
 }
 
 // The panel grows out of the thing that it explains, or in its own place when that is not on the HUD.
-void flyOut(const GiftLayer& dialog, Node& panel, const Node* source) {
-    if (source && source->parent()) panel.setPosition(positionIn(*dialog.giftNode, *source));
-    Action* grow = scaleTo(kPageSeconds, panel.scaleX(), panel.scaleY());
-    place(&panel).scale(0.1f).run(spawn(moveTo(kPageSeconds, dialog.giftNode->center()), grow));
+void flyOut(const GiftLayer& dialog, Node* panel, const Node* source) {
+    // A page that the dialog's layout has lost shows nothing to fly.
+    if (!panel || !dialog.giftNode) return;
+    if (source && source->parent()) panel->setPosition(positionIn(*dialog.giftNode, *source));
+    Action* grow = scaleTo(kPageSeconds, panel->scaleX(), panel->scaleY());
+    place(panel).scale(0.1f).run(spawn(moveTo(kPageSeconds, dialog.giftNode->center()), grow));
 }
 
 void hintAtMoreHelp() {
     OptionalGuide* hint = OptionalGuideManager::instance()->createDialogById(kMoreHelpHint, 1.2f);
     TopLayer* hud = global().topLayer;
-    if (!hint || !hud) return;
+    if (!hint || !hud || !hud->btn_Pause) return;
     hint->setFontSize(18);
     hud->add(hint).at(positionIn(*hud, *hud->btn_Pause) + Point(50, 40));
 }
@@ -110,13 +112,13 @@ void TeachFlowManager::handleMsg(float dt) {
 void TeachFlowManager::openPage(TopLayer& hud) {
     const auto explain = [&hud](GiftLayer::GiftType_ page, auto panel, const Node* source) {
         const GiftLayer* dialog = showPage(hud, page);
-        flyOut(*dialog, *(dialog->*panel), source);
+        if (dialog) flyOut(*dialog, dialog->*panel, source);
     };
     switch (teachStep) {
         case kTeachStep_FishHelp:
-            place(showPage(hud, GiftLayer::GiftType_FishHelp)->giftNode.get())
-                .scale(0.3f)
-                .run(easeBackOut(scaleTo(kPageSeconds, 1)));
+            if (const GiftLayer* dialog = showPage(hud, GiftLayer::GiftType_FishHelp)) {
+                place(dialog->giftNode.get()).scale(0.3f).run(easeBackOut(scaleTo(kPageSeconds, 1)));
+            }
             break;
         case kTeachStep_LotteryHelp:
             explain(GiftLayer::GiftType_Lunpan, &GiftLayer::LunpanBgNode, hud.itemLottery);

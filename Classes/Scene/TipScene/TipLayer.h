@@ -73,6 +73,8 @@ public:
 
     bool init() override;
     void onExit() override;
+    // Only the screenshot, which is a screen of its own, listens for the key.
+    bool backPressed() override;
     bool touchBegan(const Touch& /*touch*/) override { return swallow_; }
 
     TIP_TYPE getType() const { return type_; }
@@ -103,6 +105,8 @@ public:
     static void taskResetFunc(Node* owner, MenuItem* button);
     static void taskCompleteImmed(Node* owner, MenuItem* button);
     static int taskGetDoubleAwardDiamondCount(int kind, int amount);
+    // What a shared screenshot says, ending in the link when there is one.
+    static std::string shareText(std::string_view downloadLink);
 
 private:
     struct Kind;

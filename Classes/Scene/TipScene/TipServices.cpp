@@ -65,12 +65,14 @@ std::vector<MenuItem*> moreMenuEntries() {
     return items;
 }
 
-std::string shareText() {
-    if (global().isChannel({"73qv", "ravelvrk", "pendovrk", "73vrk"})) return dictText("tip_share_plain");
-    return dictText("tip_share_link", TIDE7_DOWNLOAD_LINK);
-}
-
 }  // namespace
+
+std::string TipLayer::shareText(std::string_view downloadLink) {
+    if (global().isChannel({"73qv", "ravelvrk", "pendovrk", "73vrk"})) return dictText("tip_share_plain");
+    // A build that names no link says nothing of downloading.
+    if (downloadLink.empty()) return dictText("tip_share_tag");
+    return dictText("tip_share_link", downloadLink);
+}
 
 void TipLayer::buildActiveCode() {
     shapeFrame(550, 250, kClose | kOk | kOrnaments);
@@ -115,6 +117,7 @@ void TipLayer::buildMoreMenu() {
 }
 
 void TipLayer::buildScreenShot() {
+    setBackKeyEnabled(true);
     const std::string scenery = formatText("fishBg_%02d.qzp", global().curMap);
     GameTools::scaleFitOutScreen(add(art::kScenery.sprite(scenery), kZScenery).centered());
 
@@ -139,6 +142,11 @@ void TipLayer::buildScreenShot() {
     Interface::showMessage(dictText("tip_photo_saved", Interface::callPlatformFunction("getScreenShotPath")));
 }
 
+bool TipLayer::backPressed() {
+    screenShotBackFunc();
+    return true;
+}
+
 void TipLayer::screenShotBackFunc() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_NORMAL);
     Director::instance()->popScene();
@@ -146,9 +154,9 @@ void TipLayer::screenShotBackFunc() {
 
 void TipLayer::screenShotShareFunc() {
     GameMusic::playEffect(MUSIC_EFT_ID_BTN_BUBBLE);
-    Interface::callPlatformFunction(
-        "openUmengShare", Interface::createInterfaceJson(
-                              {{"messageInfo", shareText()}, {"imgPath", GameTools::getScreenShotImagePath()}}));
+    Interface::callPlatformFunction("openUmengShare",
+                                    Interface::createInterfaceJson({{"messageInfo", shareText(TIDE7_DOWNLOAD_LINK)},
+                                                                    {"imgPath", GameTools::getScreenShotImagePath()}}));
 }
 
 }  // namespace tide7

@@ -29,6 +29,7 @@ constexpr TextStyle kWordBoxText{.size = 25, .color = {255, 243, 118}, .align = 
 
 // The tab of the page that shows is disabled.
 void setTabLook(MenuItem* tab, std::string_view word, bool current, int z) {
+    if (!tab) return;
     tab->setFaces(TipSelectLayer::pictures.path(current ? "btn_down.png" : "btn_up.png"));
     dressTab(tab, current, kWords.sprite(formatText("text_%s%s.png", word, current ? "Down" : "Up")));
     tab->setZ(z);
@@ -52,13 +53,14 @@ void TipSelectLayer::bindLayout(Layout& layout) {
     layout.member("btn_cannon", btn_cannon);
     layout.member("wordBox", wordBox);
     layout.member("selScrollView", selScrollView);
-    layout.button(calls<&TipSelectLayer::btn_closeCallBack>(this));
+    closable = layout.button(calls<&TipSelectLayer::btn_closeCallBack>(this));
     layout.button(calls<&TipSelectLayer::btn_fishCallBack>(this));
     layout.button(calls<&TipSelectLayer::btn_mapCallBack>(this));
     layout.button(calls<&TipSelectLayer::btn_cannonCallBack>(this));
 }
 
 void TipSelectLayer::layoutLoaded() {
+    setBackKeyEnabled(true);
     if (btn_cannon) {
         btn_cannon->setVisible(global().isSelectCannon);
         logInfo("isSelectCannon::::::%s", global().isSelectCannon ? "true" : "false");
@@ -69,7 +71,12 @@ void TipSelectLayer::layoutLoaded() {
     GameTools::scaleFitInScreen_Child(adaptNode);
 
     scrollContainer = Layer::create();
-    selScrollView->setContainer(scrollContainer);
+    // Where the layout has lost the scroll view, the pages lie on the dialog, unscrolled.
+    if (selScrollView) {
+        selScrollView->setContainer(scrollContainer);
+    } else {
+        addChild(scrollContainer);
+    }
     initMapPage();
     initFishPage();
     initCannonPage();
@@ -82,8 +89,15 @@ void TipSelectLayer::onEnter() {
     scheduleOnce(&TipSelectLayer::setMyTouchPriority, kScrollPriorityDelay);
 }
 
+bool TipSelectLayer::backPressed() {
+    // The key is the battle's, unless the layout has lost the close button.
+    if (closable) return false;
+    btn_closeCallBack();
+    return true;
+}
+
 void TipSelectLayer::setMyTouchPriority() {
-    selScrollView->setTouchPriority(kScrollPriority);
+    if (selScrollView) selScrollView->setTouchPriority(kScrollPriority);
 }
 
 void TipSelectLayer::switchTo(Page page) {
@@ -110,16 +124,16 @@ void TipSelectLayer::showPage(Page page, Node* shelves, Size extent, std::initia
     const bool current = page == curPage;
     if (current) {
         scrollContainer->setSize(extent);
-        if (!shelves->isVisible()) selScrollView->setContentOffset({0, 0});
+        if (!shelves->isVisible() && selScrollView) selScrollView->setContentOffset({0, 0});
     }
     shelves->setVisible(current);
-    for (Node* node : words) node->setVisible(current);
+    for (Node* node : words) place(node).visible(current);
 }
 
 Sprite* TipSelectLayer::addShelf(Node* page, std::string_view picture, int column) {
     Sprite* shelf = pictures.sprite(picture);
     return page->add(shelf).anchor(0, 0.5f).at(static_cast<float>(column) * shelf->width(),
-                                               selScrollView->height() / 2);
+                                               (selScrollView ? selScrollView->height() : height()) / 2);
 }
 
 // Adds a shelf, and moves an exhibit and its button to their places on it. Their menus are the caller's.
@@ -133,14 +147,14 @@ Sprite* TipSelectLayer::addShowcase(Node* page, int column, MenuItem* exhibit, M
 }
 
 Label* TipSelectLayer::addNameLabel() {
-    return wordBox->add(Label::create("", kWordBoxText)).anchor(0, 1).at(20, wordBox->height() - 10);
+    return words()->add(Label::create("", kWordBoxText)).anchor(0, 1).at(20, words()->height() - 10);
 }
 
 Label* TipSelectLayer::addDescLabel(float fontSize, float wrapWidth) {
     TextStyle style = kWordBoxText;
     style.size = fontSize;
     style.width = wrapWidth;
-    return wordBox->add(Label::create("", style)).anchor(0, 1).at(20, mapNameLabel->y() - 30);
+    return words()->add(Label::create("", style)).anchor(0, 1).at(20, mapNameLabel->y() - 30);
 }
 
 void TipSelectLayer::btn_goShopCallBack(MenuItem* sender) {

@@ -39,6 +39,7 @@ private:
     void btn_fishCallBack() { switchTo(Page_Fish); }
     void btn_cannonCallBack() { switchTo(Page_Cannon); }
     void btn_closeCallBack() { removeFromParent(); }
+    bool backPressed() override;
     void switchTo(Page page);
     void showPage(Page page, Node* shelves, Size extent, std::initializer_list<Node*> words);
     void setMyTouchPriority();
@@ -88,7 +89,11 @@ private:
 
     WeakPtr<Node> bgNode, adaptNode;
     WeakPtr<MenuItem> btn_map, btn_fish, btn_cannon;
+    // Whether the layout gave the dialog its close button.
+    bool closable = false;
     WeakPtr<Sprite> wordBox;
+    // The box, or the dialog itself where the layout has lost it.
+    Node* words() { return wordBox ? static_cast<Node*>(wordBox.get()) : this; }
     WeakPtr<ScrollView> selScrollView;
     WeakPtr<Layer> scrollContainer;
     WeakPtr<Node> mapPageNode, fishPageNode, cannonPageNode;

@@ -59,13 +59,13 @@ void TipSelectLayer::initCannonPage() {
     cannonDescLabel = addDescLabel(23, 400);
 
     const float dayWordX = player().appDomain.getLanguage() == "english" ? -20 : -15;
-    const float x = wordBox->width() - 90;
-    rentMenu = wordBox->add(Menu::create());
+    const float x = words()->width() - 90;
+    rentMenu = words()->add(Menu::create());
     btn_hourRent = rentMenu->add(createRentButton("cannonhour.png", -20, hourPriceLabel))
-                       .at(x, wordBox->height() - 40)
+                       .at(x, words()->height() - 40)
                        .named("btn_hourRent");
     btn_dayRent = rentMenu->add(createRentButton("cannonday.png", dayWordX, dayPriceLabel))
-                      .at(x, wordBox->height() - 100)
+                      .at(x, words()->height() - 100)
                       .named("btn_dayRent");
     showCannonDesc(CannonType_SpeLightning);
 }

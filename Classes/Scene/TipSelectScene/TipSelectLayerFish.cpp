@@ -52,10 +52,10 @@ void TipSelectLayer::initFishPage() {
     fishPageNode = scrollContainer->add(Node::create());
     addFishShelves();
     addFishCounter();
-    btn_fishChange = addButton(wordBox, art::kCommon.button("lButton_up.png", "lButton_down.png",
+    btn_fishChange = addButton(words(), art::kCommon.button("lButton_up.png", "lButton_down.png",
                                                             calls<&TipSelectLayer::btn_fishchangeCallBack>(this)))
                          .anchor(1, 0)
-                         .at(wordBox->width() - 20, 10);
+                         .at(words()->width() - 20, 10);
     stacked(btn_fishChange, kWords.sprite("text_changeFish.png"));
     fishNameLabel = addNameLabel();
     fishDescLabel = addDescLabel(byLanguage(20.f, 17.f), 550);
@@ -101,10 +101,11 @@ void TipSelectLayer::addFishShelves() {
 }
 
 void TipSelectLayer::addFishCounter() {
-    numBg = wordBox->add(pictures.sprite("numbg.png"))
+    numBg = words()
+                ->add(pictures.sprite("numbg.png"))
                 .scale(0.8f)
                 .anchor(1, 1)
-                .at(wordBox->width(), wordBox->height() - 10);
+                .at(words()->width(), words()->height() - 10);
     const Node* slash = numBg->add(pictures.sprite("slash.png")).centered(70, 0);
     Sprite* word = kWords.sprite("text_kexuan.png");
     numBg->add(word).at(word->width() + byLanguage(20.f, -20.f), slash->y());

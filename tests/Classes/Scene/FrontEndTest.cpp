@@ -129,16 +129,14 @@ TEST_F(FrontEnd, LoadingReadsTheCannonSteps) {
     EXPECT_NE(CannonManager::instance()->getNextCannonDomain(), nullptr);
 }
 
-TEST_F(FrontEnd, TheBackKeyQuitsOnlyWhenNoDialogIsOpen) {
-    launchToMenu("--row 1200=2 --switch getVersionFlag=3");
-    ASSERT_TRUE(play("until TipLayer 0\nexpect row 1200 3\nback"));
-    EXPECT_FALSE(driver->hostWasCalled("exitGame"));
-    if (Node* dialog = findNode("TipLayer")) dialog->removeFromParent();
-
+// Only the settings keep the key from the menu, also while they close; the sign-in leaves it to the menu.
+TEST_F(FrontEnd, TheBackKeyQuitsUnlessTheSettingsAreOpen) {
+    launchToMenu();
     ASSERT_TRUE(play("tap btn_settingCallBack\nwait 0.3\nback\nback\nwait 1.2"));
     EXPECT_FALSE(findNode("SettingLayer"));
     EXPECT_FALSE(driver->hostWasCalled("exitGame"));
-    ASSERT_TRUE(play("back\nexpect host exitGame"));
+    global().mainMenuLayer->addChild(LayoutBuilderUtil::createLayer(LAYOUT_ID_DAILY), 10000, 112);
+    ASSERT_TRUE(play("until DailyLayer\nwait 0.5\nback\nexpect host exitGame"));
 }
 
 // The reward of a new version comes once from the first version on, and never to a first run.

@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,10 +12,13 @@
 #include "Scene/ShopScene/ShopManager.h"
 #include "objects/CannonManager.h"
 #include "tests/Classes/CoreTest.h"
+#include "tests/Classes/flow/Launches.h"
 #include "tests/Classes/util/StoreTrouble.h"
 #include "util/ConnectUtil.h"
 #include "util/GameData.h"
+#include "util/GameTools.h"
 #include "util/Global.h"
+#include "util/HeldPaymentsFile.h"
 
 namespace tide7 {
 namespace {
@@ -19,13 +27,7 @@ using testing::HasSubstr;
 
 class HostCalls : public CoreTest {
 protected:
-    static void load() {
-        player().init();
-        DBTools::readAllDataFromDB();
-        ShopManager::instance()->loadAllShopMap();
-        CannonManager::instance()->loadUnlockedCannons();
-        Interface::instance()->loadingEnded();
-    }
+    static void load() { loadTheSave(); }
     static std::string call(const std::string& name, const std::string& argument = "") {
         return Interface::instance()->callbackPlatformFunction(name, argument);
     }
@@ -154,7 +156,7 @@ protected:
     }
     void expectCreditedOnce() {
         expectOnePackOnAHundred();
-        EXPECT_FALSE(files::exists(folder + "held-payments"));
+        EXPECT_EQ(heldPaymentsFile::read(), "");
     }
 };
 
@@ -274,6 +276,161 @@ TEST_F(StoreLostInPlay, BetweenAPaymentAndItsGoods) {
     EXPECT_EQ(player().diamondCount.get(), 100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2));
 }
 
+// The room beside the store that a payment used comes back when the store takes it, in loading too.
+TEST_F(HeldPayments, FindRoomAgainWhenTheDiskFillsOnceMoreInLoading) {
+    const SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    const auto onAFullDisk = [&disk] {
+        load();
+        disk.fill();
+        pay(BuyType_DiamondPack1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(onAFullDisk(), testing::KilledBySignal(SIGKILL), "");
+    disk.makeRoom();
+    // As a host delivers a pending purchase at start-up.
+    const auto fillingInLoading = [&disk] {
+        pay(BuyType_DiamondPack2);
+        disk.fill();
+        load();
+        pay(BuyType_DiamondPack3);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(fillingInLoading(), testing::KilledBySignal(SIGKILL), "");
+    disk.makeRoom();
+    load();
+    EXPECT_EQ(player().diamondCount.get(),
+              100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2) + countOf(BuyType_DiamondPack3));
+    EXPECT_EQ(heldPaymentsFile::read(), "");
+}
+
+TEST_F(HeldPayments, WithLongReceiptsOnAFullDiskAreKeptAndThePlayerToldWhenTheyNoLongerCanBe) {
+    const SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+    const std::string order = Interface::createInterfaceJson({{"payID", "5"}, {"payType", std::string(3000, 'r')}});
+    const auto toldToKeepItOpen = [this] {
+        return std::ranges::any_of(
+            hostCalls, [](const std::string& told) { return told.find("keep the game open") != std::string::npos; });
+    };
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    const auto payEightAndDie = [&] {
+        load();
+        disk.fill();
+        for (int payment = 0; payment < 8; ++payment) call("payCallBack", order);
+        if (toldToKeepItOpen()) std::_Exit(1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payEightAndDie(), testing::KilledBySignal(SIGKILL), "");
+    disk.makeRoom();
+    load();
+    EXPECT_EQ(player().diamondCount.get(), 100 + 8 * countOf(BuyType_DiamondPack1));
+
+    disk.fill();
+    hostCalls.clear();
+    for (int payment = 0; payment < 100 && !toldToKeepItOpen(); ++payment) call("payCallBack", order);
+    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("kept safe")).Times(1));
+    EXPECT_THAT(hostCalls, testing::Contains(HasSubstr("keep the game open")).Times(1))
+        << "when the room beside the store is used up";
+}
+
+// Neither stops the game in open(), nor leads its writes out of the save folder.
+TEST_F(HeldPayments, AFifoOrALinkInTheirPlaceIsNoList) {
+    const std::string outside = folder + "outside/";
+    std::filesystem::create_directory(outside);
+    for (const std::string name : {"held-payments", "held-payments.room"}) {
+        std::filesystem::create_symlink(outside + name, folder + name);
+    }
+    DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+    DBTools::purge();
+    StoreTrouble trouble(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+    payAndDie();
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    trouble.end();
+    expectCreditedOnce();
+
+    std::remove((folder + "held-payments").c_str());
+    ASSERT_EQ(mkfifo((folder + "held-payments").c_str(), 0600), 0);
+    const auto payBesideAFifo = [this] {
+        alarm(20);
+        StoreTrouble again(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+        load();
+        HostCalls::pay(BuyType_DiamondPack1);
+        std::_Exit(std::filesystem::is_regular_file(folder + "held-payments") ? 0 : 1);
+    };
+    EXPECT_EXIT(payBesideAFifo(), testing::ExitedWithCode(0), "");
+}
+
+// Older versions held payments as a list of their orders in the store, and beside it as a list that counts only while
+// the store's count of payments credited is still its "after". After the upgrade each is credited once, also when the
+// first launch finds the store held by another program and is killed.
+TEST_F(HeldPayments, OfAnOlderVersionAreCreditedOnceAfterTheUpgrade) {
+    const std::string five = R"("{\"payID\": \"5\"}")";
+    const std::string six = R"("{\"payID\": \"6\"}")";
+    struct Case {
+        std::string row;
+        std::string aside;
+        std::vector<BuyType> credited;
+    };
+    const Case cases[] = {
+        {"[" + five + "]", "", {BuyType_DiamondPack1}},
+        {"", R"({"after": 3, "payments": [)" + five + "," + six + "]}", {BuyType_DiamondPack1, BuyType_DiamondPack2}},
+        {"[" + five + "]",
+         R"({"after": 3, "payments": [)" + five + "," + six + "]}",
+         {BuyType_DiamondPack1, BuyType_DiamondPack2}},
+        {"[" + five + "]", R"({"after": 2, "payments": [)" + six + "]}", {BuyType_DiamondPack1}},
+    };
+    for (const Case& older : cases) {
+        for (const bool heldAtFirst : {false, true}) {
+            SCOPED_TRACE(older.row + " beside " + older.aside + (heldAtFirst ? ", held at first" : ""));
+            DBTools::purge();
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+            DBTools::writeWhole([&] {
+                DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+                DBTools::saveToDB(DB_ID_HELD_PAYMENTS, older.row);
+                DBTools::saveToDB(DB_ID_PAYMENTS_CREDITED, 3);
+            });
+            DBTools::purge();
+            if (!older.aside.empty()) files::write(folder + "held-payments", older.aside + '\0');
+            if (heldAtFirst) {
+                const auto meetThemAndDie = [this] {
+                    StoreTrouble trouble(Trouble::HeldByAnotherProgram, folder + "Tide7DB.sqlite3");
+                    load();
+                    std::raise(SIGKILL);
+                };
+                EXPECT_EXIT(meetThemAndDie(), testing::KilledBySignal(SIGKILL), "");
+            }
+            for (int launch = 0; launch < 2; ++launch) {
+                load();
+                int diamonds = 100;
+                for (const BuyType pack : older.credited) diamonds += countOf(pack);
+                EXPECT_EQ(player().diamondCount.get(), diamonds) << "launch " << launch;
+                DBTools::purge();
+            }
+            EXPECT_EQ(heldPaymentsFile::read(), "");
+        }
+    }
+}
+
+// Whatever the count of payments credited reads, crediting one more neither overflows it nor leaves its range.
+TEST_F(HostCalls, AHostileCountOfPaymentsCreditedStaysInRange) {
+    int diamonds = 0;
+    for (const char* count : {"9223372036854775807", "1e20", "99999999999999999999", "-5", "x"}) {
+        DBTools::saveToDB(DB_ID_PAYMENTS_CREDITED, count);
+        DBTools::purge();
+        load();
+        pay(BuyType_DiamondPack1);
+        diamonds += countOf(BuyType_DiamondPack1);
+        EXPECT_EQ(player().diamondCount.get(), diamonds) << count;
+        const std::int64_t stored = toInt64(DBTools::readFromDB(DB_ID_PAYMENTS_CREDITED));
+        EXPECT_TRUE(stored >= 1 && stored <= 1'000'000'000'000'000) << count << " became " << stored;
+        DBTools::purge();
+    }
+}
+
 TEST_F(HostCalls, APaymentHeldAcrossAKillKeepsItsWholeArgument) {
     DBTools::saveToDB(DB_ID_DIAMONDS, 100);
     DBTools::purge();
@@ -312,6 +469,20 @@ TEST_F(HostCalls, TheLoginAwardDoesNotSaveTheSirenGamesPlayCoins) {
     player().goldCount = 1'000'000;
     call("upLoginStatus", "1");
     EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5070");
+}
+
+// The award comes with a login, not from play: the usage log's exit record finds it in the balance alone.
+TEST_F(HostCalls, TheLoginAwardIsNoCoinsWon) {
+    DBTools::saveToDB(DB_ID_COINS, 70);
+    load();
+    call("upLoginStatus", "1");
+    EXPECT_EQ(DBTools::readFromDB(DB_ID_COINS), "5070");
+    ConnectUtil::instance()->sendActionLogMsg(actionLogDomain::Action_Type_Exit, true);
+    std::vector<std::string> columns;
+    GameTools::split(ConnectUtil::instance()->logDomain.directGetDomainStr(), ',', columns);
+    EXPECT_EQ(columns.at(40), "5070");
+    EXPECT_EQ(columns.at(43), "0");
+    EXPECT_EQ(columns.at(44), "0");
 }
 
 TEST_F(HostCalls, AKillRightAfterAPaymentInBattleKeepsTheGoods) {

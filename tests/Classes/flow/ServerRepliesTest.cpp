@@ -146,6 +146,7 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     steps(1);
     EXPECT_FALSE(global().rankingClosed);
     EXPECT_THAT(drain(queues::map), ElementsAre(msgType_NotRegistered));
+    EXPECT_EQ(global().registerState, "-1");
 
     web().requestRegister("5550001", "小鱼 & co");
     // md5sum of "02:00-123game5550001englishapkpelora1.82".
@@ -157,6 +158,8 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     reply("checkRegister", answerTo(requests.back()));
     EXPECT_EQ(player().nick, "小鱼 & co");
     EXPECT_EQ(DBTools::readFromDB(DB_ID_MOBILE), "5550001");
+    // Known at once, also where no ring is there to read its queue.
+    EXPECT_EQ(global().registerState, "1");
     EXPECT_THAT(drain(queues::map), ElementsAre(msgType_Registered));
 
     player().dataValue = 4200;

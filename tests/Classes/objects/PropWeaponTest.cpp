@@ -135,5 +135,13 @@ TEST(PathL, AnswersWholeDegreesWithRightAs360) {
     for (const auto& [to, degrees] : cases) EXPECT_EQ(PathL::getRotate(0, 0, to.x, to.y), degrees);
 }
 
+// Single precision: in double these are 1, 359, 181, 179, 57 and 237 degrees.
+TEST(PathL, WorksInSinglePrecision) {
+    const std::pair<Point, float> cases[] = {{{315, 11}, 2},    {{630, -22}, 358}, {{-630, -22}, 182},
+                                             {{-315, 11}, 178}, {{598, 957}, 58},  {{-598, -957}, 238}};
+    for (const auto& [to, degrees] : cases)
+        EXPECT_EQ(PathL::getRotate(0, 0, to.x, to.y), degrees) << to.x << ", " << to.y;
+}
+
 }  // namespace
 }  // namespace tide7

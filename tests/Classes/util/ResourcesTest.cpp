@@ -93,10 +93,12 @@ TEST_F(Resources, PackagesOpenThroughTheTextureCacheUnlessDamaged) {
 TEST_F(Resources, OnlyTheScreensWithAnEnglishLayoutReadItFromItsFolder) {
     putAsset("ui/layouts/none.layout", "");
     player().appDomain.setLanguage("english");
-    EXPECT_FALSE(LayoutBuilderUtil::createLayer(LAYOUT_ID_MAIN_MENU));
-    EXPECT_FALSE(LayoutBuilderUtil::createLayer(LAYOUT_ID_MAP));
+    // Without their files, the screens open bare, and say which file they looked for.
+    EXPECT_TRUE(LayoutBuilderUtil::createLayer(LAYOUT_ID_MAIN_MENU));
+    EXPECT_TRUE(LayoutBuilderUtil::createLayer(LAYOUT_ID_MAP));
     EXPECT_FALSE(LayoutBuilderUtil::createLayer(static_cast<LAYOUT_ID>(6)));
     EXPECT_THAT(LayoutBuilderUtil::createScene(static_cast<LAYOUT_ID>(6))->children(), testing::IsEmpty());
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("layout "); });
     EXPECT_THAT(events, ElementsAre("layout ui/layouts/en/MainMenuLayer.layout", "layout ui/layouts/MapLayer.layout"));
 }
 

@@ -1,10 +1,18 @@
 #include "engine/net/Http.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <limits>
 
+#include "engine/core/Files.h"
 #include "tests/engine/Stage.h"
 
 namespace tide7 {
@@ -113,6 +121,83 @@ TEST_F(HttpTest, ExitWaitsForNoTransfer) {
         std::exit(0);
     };
     EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");
+}
+
+// Without one to spare, more than any limit.
+int openDescriptors() {
+    std::error_code error;
+    const std::filesystem::directory_iterator list("/proc/self/fd", error);
+    return error ? std::numeric_limits<int>::max() : static_cast<int>(std::distance(list, {}));
+}
+
+// A loopback port whose connections wait in the queue of the kernel, each costing the game one descriptor.
+class NeverAccepting {
+public:
+    NeverAccepting() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* name = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(socket_, name, size) == 0 && getsockname(socket_, name, &size) == 0 &&
+                    listen(socket_, SOMAXCONN) == 0);
+        url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/picture";
+    }
+    ~NeverAccepting() { close(); }
+    NeverAccepting(const NeverAccepting&) = delete;
+    NeverAccepting& operator=(const NeverAccepting&) = delete;
+
+    const std::string& url() const { return url_; }
+    // Those waiting are reset.
+    void close() {
+        if (socket_ >= 0) ::close(std::exchange(socket_, -1));
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::string url_;
+};
+
+TEST_F(HttpTest, AFloodOfRequestsLeavesDescriptorsForFilesAndEachIsAnswered) {
+    const std::string file = testing::TempDir() + "flood.txt";
+    std::ofstream(file) << "still readable";
+    NeverAccepting server;
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    rlimit lowered = before;
+    lowered.rlim_cur = static_cast<rlim_t>(openDescriptors() + 100);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+
+    constexpr int kRequests = 400;
+    int failed = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        http::send({.url = server.url(), .connectTimeoutSeconds = 600, .readTimeoutSeconds = 600},
+                   [&failed](const http::Response& response) { failed += !response.succeeded; });
+    }
+    // Time for the courier to start whatever it starts.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int atTheHeight = openDescriptors();
+    const std::optional<std::string> text = files::read(file);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(text, "still readable");
+    EXPECT_LT(atTheHeight, static_cast<int>(lowered.rlim_cur) - 50);
+
+    server.close();
+    for (int turn = 0; turn < 600 && failed < kRequests; ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        steps(1);
+    }
+    EXPECT_EQ(failed, kRequests);
+
+    // And the queue moves on with answers as well.
+    int answered = 0;
+    for (int i = 0; i < 40; ++i) {
+        http::send({.url = url + "/echo", .body = "ok"},
+                   [&answered](const http::Response& response) { answered += response.body == "ok"; });
+    }
+    for (int turn = 0; turn < 600 && answered < 40; ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        steps(1);
+    }
+    EXPECT_EQ(answered, 40);
 }
 
 }  // namespace

@@ -68,6 +68,19 @@ TEST_F(PictureFiles, AnAnimationGivesEachFrameItsTimeEitherWay) {
     EXPECT_THAT(events, ElementsAre("done"));
 }
 
+TEST_F(SpritePixels, APictureThatCouldNotBeReadIsReadAgainWhenAskedForAgain) {
+    Image({8, 8}, kPureBlue).save("blue.png");
+    scene->add(Sprite::create("blue.png")).at(20, 20);
+    // Out of reach when its pixels are read, as when every descriptor is taken for a moment.
+    std::filesystem::rename(folder + "/blue.png", folder + "/away.png");
+    EXPECT_THAT(pixel(20, 20), LooksLike(kBlack));
+    EXPECT_THAT(events, ElementsAre("readable picture blue.png"));
+
+    std::filesystem::rename(folder + "/away.png", folder + "/blue.png");
+    scene->add(Sprite::create("blue.png")).at(60, 20);
+    EXPECT_THAT(pixel(60, 20), LooksLike(kPureBlue));
+}
+
 TEST_F(SpritePixels, ATrimmedFrameKeepsItsSizeAndPlaceAlsoWhenFlipped) {
     picture({"WW.", ".RG"}, 20).save("sheet.png");
     writePlist("sheet.plist", entry("texture", "sheet.png") + "<key>frames</key><dict><key>fish.png</key><dict>" +

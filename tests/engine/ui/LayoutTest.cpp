@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <filesystem>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Label.h"
@@ -31,13 +33,18 @@ struct Dialog : Layer, LayoutOwner {
     void bindLayout(Layout& layout) override {
         layout.member("body", body);
         layout.member("title", title);
-        layout.button("btn_close", [this] { ++closes; });
+        closeButtons = layout.button("btn_close", [this] { ++closes; }) ? 1 : 0;
     }
-    void layoutLoaded() override { body->setScale(2); }
+    void layoutLoaded() override {
+        loaded = true;
+        if (body) body->setScale(2);
+    }
 
     WeakPtr<Node> body;
     RefPtr<Label> title;
     int closes = 0;
+    int closeButtons = -1;
+    bool loaded = false;
 };
 
 struct Sparkling : Layer, LayoutOwner {
@@ -93,10 +100,45 @@ TEST_F(LayoutTest, TimelinesBuildOnTheRestingPoseAndTakeOverFromEachOther) {
     EXPECT_NEAR(dialog->body->y(), 470, 0.01);
 }
 
-TEST_F(LayoutTest, AScreenThatLacksAMemberIsNotOpened) {
-    EXPECT_FALSE(reader.readText("Dialog\n  node title", "x"));
-    EXPECT_THAT(events, Contains(HasSubstr("body of x is absent")));
+TEST_F(LayoutTest, AMemberThatIsAbsentOrOfAnotherKindIsReportedAndLeftEmpty) {
+    std::vector<std::string> reports;
+    setMissingListener([&reports](const std::string& report) { reports.push_back(report); });
+    auto* dialog = dynamic_cast<Dialog*>(reader.readText("Dialog\n  node title", "x"));
+    setMissingListener(nullptr);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->body);
+    EXPECT_FALSE(dialog->title);
+    EXPECT_TRUE(dialog->loaded);
+    // The binding names itself: its source file, its function and its line.
+    EXPECT_THAT(events,
+                Contains(testing::ContainsRegex("LayoutTest.cpp function:.*bindLayout.* line:[0-9]+: the member "
+                                                "body of x is absent")));
     EXPECT_THAT(events, Contains(HasSubstr("title of x is of another kind")));
+    EXPECT_THAT(reports, testing::ElementsAre("member body of x", "member title of x"));
+}
+
+TEST_F(LayoutTest, AScreenWhoseFileCannotBeReadIsItsClassBare) {
+    const std::string folder = testing::TempDir() + "folder.layout";
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {std::string("absent.layout"), folder}) {
+        auto* dialog = dynamic_cast<Dialog*>(reader.readScreen(path, "Dialog"));
+        ASSERT_TRUE(dialog) << path;
+        EXPECT_TRUE(dialog->loaded);
+        EXPECT_FALSE(dialog->body);
+        EXPECT_EQ(dialog->closeButtons, 0);
+        EXPECT_THAT(takeEvents(), Contains(HasSubstr("body of " + path + " is absent")));
+    }
+    // A faulty file is the same, also one whose root is of another kind, and one that is whole is read.
+    EXPECT_FALSE(reader.readScreen("absent.layout", "Unknown"));
+    const std::string faulty = testing::TempDir() + "faulty.layout";
+    for (const char* text : {"Dialog\n  node body colour=#fff", "Sparkling\n  node body", "node\n  node body"}) {
+        files::write(faulty, text);
+        EXPECT_FALSE(dynamic_cast<Dialog*>(reader.readScreen(faulty, "Dialog"))->body) << text;
+    }
+    EXPECT_THAT(takeEvents(), Contains(HasSubstr("faulty.layout:1: the root must be a Dialog")));
+    const std::string whole = testing::TempDir() + "whole.layout";
+    files::write(whole, std::string(kDialog));
+    EXPECT_EQ(dynamic_cast<Dialog*>(reader.readScreen(whole, "Dialog"))->closeButtons, 1);
 }
 
 TEST_F(LayoutTest, AnEffectThatCannotBeReadIsReportedAndLeftOut) {

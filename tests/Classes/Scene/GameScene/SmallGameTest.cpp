@@ -1,6 +1,10 @@
 #include "Scene/GameScene/SmallGame.h"
 
+#include <set>
+
 #include "Scene/GameScene/TopLayer.h"
+#include "objects/Cannon.h"
+#include "objects/CollistionUtil.h"
 #include "objects/FishBubble.h"
 #include "objects/FishKinds.h"
 #include "tests/Classes/SeaTest.h"
@@ -60,25 +64,44 @@ TEST_F(Modes, TheBossCrossesThreeTimesAndLeavesUnpaid) {
     EXPECT_EQ(player().goldCount, kCoins);
 }
 
-TEST_F(Modes, TheBossLosesBloodOnceAContactAndPaysWhenItDies) {
+// A shell of 500 coins takes 10 blood on ground 1: a netting one once, and a bouncing one once a contact.
+TEST_F(Modes, TheBossLosesBloodOnceAShellOrABounceAndPaysWhenItDies) {
     bringOn(GameMode_Boss);
     driver->wait(12);
-    Bullet* piercing = putShell(BulletType_SpePuncture, reticle());
-    driver->step(3);
-    EXPECT_EQ(game.getBoss()->getBlood(), 90);
-    piercing->remove();
-
     Bullet* bouncing = putShell(BulletType_SpeBouncy, reticle());
     bouncing->setBouncyNums(3);
     bouncing->aim(reticle(), reticle() + Point(10, 50), 800);
     driver->step(3);
-    EXPECT_EQ(game.getBoss()->getBlood(), 80);
+    EXPECT_EQ(game.getBoss()->getBlood(), 90);
     EXPECT_EQ(bouncing->getBouncyNums(), 2);
 
-    for (int shell = 0; shell < 8; ++shell) putShell(BulletType_Level06, reticle());
+    for (int shell = 0; shell < 9; ++shell) putShell(BulletType_Level06, reticle());
     driver->step(2);
     expectOrdinaryFishing();
     EXPECT_EQ(player().goldCount, kCoins + 8000);
+}
+
+// A shell that passes through fish (the puncture shot, the pet's shock wave) is not spent on the boss either: it takes
+// 10 blood on every step over the reticle, so that one pass takes far more than the boss has.
+TEST_F(Modes, APiercingShellLowersTheBloodOnEveryStepOverTheReticle) {
+    bringOn(GameMode_Boss);
+    driver->wait(12);
+    for (const BulletType kind : {BulletType_SpePuncture, BulletType_ShockWave}) {
+        constexpr int kBlood = 1000;
+        game.getBoss()->setBlood(kBlood);
+        // Fired from the cannon's side of the sea, up through the reticle.
+        Bullet* piercing = putShell(kind, reticle() - Point(0, 120));
+        piercing->aim(piercing->position(), reticle(), 800);
+        piercing->launch();
+        int stepsOver = 0;
+        for (int step = 0; step < 90; ++step) {
+            driver->step();
+            stepsOver += CollistionUtil::checkCollisionTwoNodes(piercing, game.getBossHitNode());
+            ASSERT_EQ(game.getBoss()->getBlood(), kBlood - 10 * stepsOver) << kind << ", step " << step;
+        }
+        EXPECT_GE(stepsOver, 20) << kind;
+        piercing->remove();
+    }
 }
 
 TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
@@ -93,19 +116,93 @@ TEST_F(Modes, TheAimModeSendsOnlySchoolsSomeWithCoinBubbles) {
     expectEndAfter(20);
 }
 
-TEST_F(Modes, APropLeavesTheSeaToTheMode) {
+TEST_F(Modes, TheClockLeavesTheSeaToTheMode) {
     bringOn(GameMode_Aim);
-    for (const auto& [prop, seconds] : {std::pair{propType_Clock, 11}, {propType_Bait, 21}}) {
-        game.initWithMode(battle(), GameMode_Aim);
-        battle()->fishRunAway();
-        GameTools::getTopLayer()->startProp(prop);
-        driver->step();
-        EXPECT_FALSE(spawnersRun()) << prop;
-        driver->wait(seconds);
-        ASSERT_EQ(game.getGameMode(), GameMode_Aim);
-        EXPECT_FALSE(spawnersRun()) << prop;
-        EXPECT_TRUE(battle()->isScheduled(&GameLayer::addFishStock)) << prop;
+    GameTools::getTopLayer()->startProp(propType_Clock);
+    driver->step();
+    EXPECT_FALSE(spawnersRun());
+    driver->wait(11);
+    ASSERT_EQ(game.getGameMode(), GameMode_Aim);
+    EXPECT_FALSE(spawnersRun());
+    EXPECT_TRUE(battle()->isScheduled(&GameLayer::addFishStock));
+}
+
+// The bait brings single fish and schools into a wave (no mode), the boss mode and the aim mode, and never slows the
+// aim mode's schools; at its end the sea is the wave's or the mode's again.
+class Bait : public Modes, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(Bait, BringsFishWhateverTheSeaIsDoing) {
+    const GameMode mode = GetParam();
+    if (mode == GameMode_None) {
+        enter();
+        battle()->waveTimer = 300;
+        ASSERT_TRUE(play("until waveBanner 1"));
+    } else {
+        bringOn(mode);
+        driver->wait(1);
     }
+    // Those that the bait brings into the boss mode cross at the speed of the fish that it chased away. A fish that
+    // leaves the sea may come back as a new one.
+    std::size_t lone = 0;
+    std::size_t schools = 0;
+    const auto spawned = [&] {
+        lone = schools = 0;
+        std::set<const fish*> there(GameLayer::s_fishList.begin(), GameLayer::s_fishList.end());
+        for (int step = 0; step < 6 * 60; ++step) {
+            driver->step();
+            std::set<const fish*> now;
+            for (const fish* swimmer : GameLayer::s_fishList) {
+                now.insert(swimmer);
+                if (there.contains(swimmer)) continue;
+                lone += !swimmer->getIsInWaves() && !swimmer->getIsFlockFish();
+                schools += swimmer->getIsFlockFish() && swimmer->getFishid() == 0;
+            }
+            there = std::move(now);
+        }
+    };
+    spawned();
+    EXPECT_EQ(lone, 0u);
+
+    GameTools::getTopLayer()->startProp(propType_Bait);
+    spawned();
+    EXPECT_GE(lone, 3u);
+    // A school every 1.75 s, or every 0.4 s in the aim mode.
+    EXPECT_GE(schools, mode == GameMode_Aim ? 10u : 2u);
+
+    driver->wait(14.5);
+    ASSERT_EQ(game.getGameMode(), mode);
+    ASSERT_EQ(global().waveRunning, mode == GameMode_None);
+    EXPECT_FALSE(spawnersRun());
+    EXPECT_EQ(battle()->isScheduled(&GameLayer::addFishStock), mode == GameMode_Aim);
+}
+
+INSTANTIATE_TEST_SUITE_P(InAWaveAndTheModesThatClearTheSea, Bait,
+                         testing::Values(GameMode_None, GameMode_Boss, GameMode_Aim));
+
+// The bait runs out during a crazy shot: the fish go on coming twice as often until the crazy shot ends.
+TEST_F(Modes, ABaitThatEndsInACrazyShotLeavesItsPace) {
+    enter();
+    battle()->scheduleSpawners();
+    GameTools::getTopLayer()->startProp(propType_Bait);
+    driver->wait(17);
+    game.initWithMode(battle(), GameMode_CrazyShot);
+    ASSERT_TRUE(within(4, [] { return !Cannon::s_isEquipBuffProp; }));
+    ASSERT_EQ(game.getGameMode(), GameMode_CrazyShot);
+
+    // Steps in which a single fish or a school comes in: one every 1.115 s and one every 1.75 s.
+    int arrivals = 0;
+    std::set<const fish*> there(GameLayer::s_fishList.begin(), GameLayer::s_fishList.end());
+    for (int step = 0; step < 150; ++step) {
+        driver->step();
+        bool arrived = false;
+        for (const fish* swimmer : GameLayer::s_fishList)
+            arrived |= !there.contains(swimmer) && (!swimmer->getIsFlockFish() || swimmer->getFishid() == 0);
+        arrivals += arrived;
+        there = {GameLayer::s_fishList.begin(), GameLayer::s_fishList.end()};
+    }
+    EXPECT_GE(arrivals, 3);
+    ASSERT_TRUE(within(2, [this] { return !game.isActive(); }));
+    expectOrdinaryFishing();
 }
 
 TEST_F(Modes, TheCrazyShotIsFreeAndStartsAgainWithItsFish) {

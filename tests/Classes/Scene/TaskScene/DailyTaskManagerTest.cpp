@@ -4,6 +4,7 @@
 
 #include "Interface.h"
 #include "tests/driver/GameTest.h"
+#include "util/ConnectUtil.h"
 #include "util/DbId.h"
 #include "util/GameData.h"
 #include "util/Global.h"
@@ -57,23 +58,19 @@ TEST_F(DailyTasks, AreDrawnAgainAfterThirteenWholeHours) {
     EXPECT_EQ(driver->row(DB_ID_DAILY_TASK_TIME), toString(player().serverTime));
 }
 
-TEST_F(DailyTasks, OnlyTheFirstServerTimeAfterLoadingJudgesTheDrawAgain) {
+// However slow the server, today's tasks are those that the end of loading drew, with their progress.
+TEST_F(DailyTasks, AServerTimeAfterLoadingLeavesTheDrawAlone) {
     daily.refreshTodayDailyTask();
     Interface::instance()->loadingEnded();
-    for (int answer = 0; answer < 2; ++answer) {
-        player().serverTime += 24 * kHour;
-        daily.serverTimeArrived();
-        EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000 + 24 * kHour);
+    daily.catchFish(6);
+    const std::optional<std::string> drawn = driver->row(DB_ID_TODAY_DAILY_TASKS);
+    for (const int days : {1, 2}) {
+        const std::string later = toString(kLaunchTime * 1000 + days * 24 * kHour);
+        ConnectUtil::instance()->httpReqFinished({"getserverTime", true, 200, later});
+        ASSERT_EQ(player().serverTime, toInt64(later));
+        EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000) << days;
+        EXPECT_EQ(driver->row(DB_ID_TODAY_DAILY_TASKS), drawn) << days;
     }
-}
-
-TEST_F(DailyTasks, ALateServerTimeLeavesTheDrawOnceABattleHasBegun) {
-    daily.refreshTodayDailyTask();
-    Interface::instance()->loadingEnded();
-    global().isRunningGameScene = true;
-    player().serverTime += 24 * kHour;
-    daily.serverTimeArrived();
-    EXPECT_EQ(daily.lastDrawTime, kLaunchTime * 1000);
 }
 
 TEST_F(DailyTasks, CountFishAndMinutesAndSkipWhatIsDamaged) {
@@ -99,6 +96,9 @@ TEST_F(DailyTasks, TellTheirProgressInEitherLanguage) {
         {DailyTaskType_SignIn, 0, -1, 1, "Signed in", "已签到"},
         {DailyTaskType_OnlineTime, 2, 2, 0, "02/02min", "02/02分钟"},
         {DailyTaskType_CatchSmallFish, 5, 30, 0, "05/30", "05/30条"},
+        // Reached but not yet claimed: the count stops at the goal.
+        {DailyTaskType_OnlineTime, 6, 2, 0, "02/02min", "02/02分钟"},
+        {DailyTaskType_CatchAnyFish, 206, 50, 0, "50/50", "50/50条"},
         {DailyTaskType_CatchAnyFish, 120, 100, 1, "Completed", "已完成"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "Scene/TaskScene/TaskManager.h"
 
+#include <set>
+
 #include "Scene/FishSelectScene/FishSelectManager.h"
 #include "Scene/TaskScene/TaskRookieManager.h"
 #include "Scene/TeachScene/TeachFlowManager.h"
@@ -55,6 +57,20 @@ TEST_F(TimedTask, EveryTextNamesItsRowsFishAndCount) {
         fish.pop_back();  // The plural may change the last letter.
         EXPECT_THAT(row.description, HasSubstr(' ' + toString(row.required) + ' ' + fish)) << id;
     }
+}
+
+// Every kind has a catch task but the frenzy token; the dolphin guard is no kind to choose.
+TEST_F(TimedTask, EveryKindButTheTokenIsAskedFor) {
+    std::set<int> asked;
+    for (int id = 1; id <= tasks.getTaskNum(); ++id) {
+        const TaskDomain& row = *tasks.getTaskDomainByID(id);
+        if (row.kind == TaskType_CatchFish) asked.insert(row.target);
+    }
+    std::set<int> expected;
+    for (int kind = 1; kind <= 31; ++kind) {
+        if (kind != 24) expected.insert(kind);
+    }
+    EXPECT_EQ(asked, expected);
 }
 
 TEST_F(TimedTask, TheDrawFitsTheLevelAndTheFishThatSwim) {

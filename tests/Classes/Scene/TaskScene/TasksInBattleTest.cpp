@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/TaskScene/DailyTaskManager.h"
 #include "Scene/TaskScene/TaskManager.h"
@@ -5,6 +7,7 @@
 #include "Scene/TipScene/TipLayer.h"
 #include "tests/Classes/SeaTest.h"
 #include "tests/driver/SceneSearch.h"
+#include "util/DbId.h"
 #include "util/GameTypes.h"
 #include "widgets/DialogLayer.h"
 
@@ -115,6 +118,31 @@ TEST_F(TasksInBattle, AFailedTaskGivesWayToTheDailyTasks) {
     EXPECT_NE(global().topLayer->getTaskContent(), nullptr);
     ASSERT_TRUE(play("until totalTaskBtnCallBack"));
     EXPECT_EQ(global().topLayer->getTaskContent(), nullptr);
+}
+
+// The task panel slides out and goes, and then the status decides what comes; the daily-task summary only slides.
+TEST_F(TasksInBattle, ASlideOutRemovesTheTaskPanelButOnlyMovesTheSummary) {
+    enterAsVeteran("--row 0=111 --row 2=2 --row 4=100");
+    TopLayer* hud = global().topLayer;
+    ASSERT_TRUE(play("wait 0.6"));
+    const WeakPtr<Node> panel = hud->getTaskContent();
+    ASSERT_TRUE(panel);
+    TaskManager::instance()->contentNodeMoveOut(panel.get());
+    ASSERT_TRUE(play("wait 0.6"));
+    EXPECT_FALSE(panel);
+    EXPECT_NE(hud->getTaskContent(), nullptr) << "a complete task's panel comes again";
+
+    task() = {};
+    task().status = TaskStatus_Waiting;
+    TaskManager::instance()->setWaitTime(300);
+    startBattle();
+    ASSERT_TRUE(play("until totalTaskBtnCallBack\nwait 0.6"));
+    Node* summary = global().topLayer->getTotalTaskConten();
+    const float from = summary->x();
+    TaskManager::instance()->contentNodeMoveOut(summary);
+    ASSERT_TRUE(play("wait 1"));
+    EXPECT_EQ(global().topLayer->getTotalTaskConten(), summary);
+    EXPECT_FLOAT_EQ(summary->x(), from - summary->width()) << "and stays out";
 }
 
 TEST_F(TasksInBattle, TheDailySummaryTellsAClaimedTaskFromOneUnderWay) {
@@ -257,14 +285,17 @@ TEST_F(TasksInBattle, ANewNoviceTaskDoesNotCoverTheNextDayPanel) {
 TEST_F(TasksInBattle, TheNextDayTaskFollowsTheServersHours) {
     enter("--row 523=1");
     const std::int64_t accepted = player().rookieAcceptTime;
-    const auto statusAfter = [&](std::int64_t hours) {
+    const auto statusAfter = [&](std::int64_t hours) -> std::optional<TaskStatus> {
         player().serverTime = accepted + hours * 3'600'000;
         startBattle();
-        return global().topLayer->getMorrowContent() ? TaskRookieManager::instance()->morrowTask.status
-                                                     : TaskStatus_None;
+        if (!global().topLayer->getMorrowContent()) return std::nullopt;
+        return TaskRookieManager::instance()->morrowTask.status;
     };
-    EXPECT_EQ(statusAfter(11), TaskStatus_Doing);
-    EXPECT_EQ(statusAfter(49), TaskStatus_None);
+    EXPECT_EQ(statusAfter(11), TaskStatus_None) << "the panel waits for the next day";
+    ASSERT_TRUE(play("wait 1\ntap nextDayPanel\nwait 0.5"));
+    EXPECT_TRUE(findNodes("TipLayer").empty()) << "and a tap on it opens nothing";
+    EXPECT_FALSE(driver->row(DB_ID_ROOKIE_MORROW_STATUS));
+    EXPECT_EQ(statusAfter(49), std::nullopt);
     EXPECT_EQ(std::exchange(global().rookieMorrowDone, 0), 1);
     EXPECT_EQ(statusAfter(12), TaskStatus_Complete);
     EXPECT_EQ(statusAfter(49), TaskStatus_Complete) << "once found claimable, it stays so";

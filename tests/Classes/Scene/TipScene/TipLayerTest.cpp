@@ -1,5 +1,7 @@
 #include "Scene/TipScene/TipLayer.h"
 
+#include <algorithm>
+
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/ShopScene/ShopManager.h"
@@ -11,6 +13,7 @@
 #include "tests/driver/GameTest.h"
 #include "util/GameData.h"
 #include "util/Global.h"
+#include "util/JsonText.h"
 #include "widgets/QZTextFieldTTF.h"
 
 namespace tide7 {
@@ -110,8 +113,21 @@ TEST_P(EveryDialog, SharesAScreenshotAndGoesBack) {
     EXPECT_THAT(transcript,
                 Contains(HasSubstr(chinese ? "host showMessage 图片保存在 " : "host showMessage Save photos to ")));
     EXPECT_THAT(transcript, Contains(testing::ContainsRegex("host openUmengShare .*imgPath.*messageInfo")));
+    const auto shared = std::ranges::find_if(
+        transcript, [](std::string_view line) { return line.starts_with("host openUmengShare "); });
+    ASSERT_NE(shared, transcript.end());
+    const std::string message = JsonText::parse(shared->substr(shared->find('{')))["messageInfo"].asString();
+    EXPECT_FALSE(message.ends_with(chinese ? "下载：" : "Download: ")) << "no empty link: " << message;
     EXPECT_EQ(Director::instance()->runningScene(), scene);
     EXPECT_EQ(DialogLayer::touchProperty, priority);
+
+    const std::string words = chinese ? "渔场和鱼种都能自己挑，一起来捕鱼吧！#捕鱼之蓝鳍湾3#"
+                                      : "Pick your own waters and your own fish: come and join me! #BluefinBay3";
+    const std::string link = "https://example.invalid/bluefin";
+    EXPECT_EQ(TipLayer::shareText(""), words);
+    EXPECT_EQ(TipLayer::shareText(link), words + (chinese ? "下载：" : " Download: ") + link);
+    global().channel = "73qv";
+    EXPECT_THAT(TipLayer::shareText(link), Not(HasSubstr(link))) << "this channel's words have no link";
 }
 
 // Without a card to save to, the host says so in the player's language, and no dialog opens.
