@@ -6,9 +6,11 @@
 #include "Scene/GameScene/TopLayer.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "util/ConnectUtil.h"
 #include "util/DBTools.h"
 #include "util/GameTools.h"
 #include "util/JsonText.h"
+#include "util/Text.h"
 #include "util/WebAddress.h"
 #include "widgets/Ui.h"
 
@@ -42,22 +44,42 @@ constexpr Gift kGifts[] = {
     {130, "active_get_tip_firstgift", [](int) { GameTools::award_GiftByType(BuyType_FirstPayGift); }},
 };
 
-void creditGifts(const JsonText& props) {
-    std::vector<std::string> announcements;
-    DBTools::writeWhole([&] {
-        for (const JsonText& prop : props.items()) {
-            const Gift* gift = std::ranges::find(kGifts, prop["prop_id"].asInt(), &Gift::propId);
-            if (gift == std::end(kGifts)) continue;
-            int count = prop["prop_count"].asInt();
-            if (gift->propId == kLevelProp) count = std::clamp(count, 1, kMaxPlayerLevel);
-            // A gift takes nothing away.
-            if (gift->isAmount && count < 0) continue;
-            gift->credit(count);
-            announcements.push_back(dictText(gift->textKey, count));
+// A real reply names each kind of gift once. One that names a kind again is folded into one gift of the kind, so
+// that no reply opens more dialogs than the game has kinds of gift: amounts add up, the last level holds, and a pack
+// is given once.
+struct Folded {
+    const Gift* gift;
+    int count;
+};
+
+std::vector<Folded> foldedGifts(const JsonText& props) {
+    std::vector<Folded> gifts;
+    for (int index = 0; index < props.size(); ++index) {
+        const JsonText prop = props[index];
+        const Gift* gift = std::ranges::find(kGifts, prop["prop_id"].asInt(), &Gift::propId);
+        if (gift == std::end(kGifts)) continue;
+        int count = prop["prop_count"].asInt();
+        if (gift->propId == kLevelProp) count = std::clamp(count, 1, kMaxPlayerLevel);
+        // A gift takes nothing away.
+        if (gift->isAmount && count < 0) continue;
+        const auto named = std::ranges::find(gifts, gift, &Folded::gift);
+        if (named == gifts.end()) {
+            gifts.push_back({gift, count});
+        } else {
+            named->count = gift->isAmount ? saturateToInt(std::int64_t{named->count} + count) : count;
         }
+    }
+    return gifts;
+}
+
+void creditGifts(const JsonText& props) {
+    const std::vector<Folded> gifts = foldedGifts(props);
+    DBTools::writeWhole([&] {
+        for (const auto& [gift, count] : gifts) gift->credit(count);
     });
-    for (const std::string& text : announcements)
-        Interface::showDialog(dictText("activecode"), text, dictText("close"));
+    for (const auto& [gift, count] : gifts) {
+        Interface::showDialog(dictText("activecode"), dictText(gift->textKey, count), dictText("close"));
+    }
 }
 
 const char* refusalText(const std::string& returnCode) {
@@ -73,7 +95,8 @@ void GameTools::sendCodeToServer(const std::string& code) {
     http::send({.url = Servers::current().giftCode + "g1/redeem",
                 .body = Interface::createInterfaceJson({{"appid", gameId}, {"inviteCode", code}}),
                 .headers = {"Content-Type:application/json;charset=utf-8"},
-                .connectTimeoutSeconds = kConnectSeconds},
+                .connectTimeoutSeconds = kConnectSeconds,
+                .maxBodyBytes = ConnectUtil::kMaxReplyBytes},
                &GameTools::onHttpRequestCompleted);
 }
 

@@ -38,12 +38,14 @@ void keepPlayer(const std::string& mobile, const std::string& nick) {
 
 void takeGameNotices(const std::string& body) {
     player().gameNoticeJson = body;
-    player().getNoticeList();
+    if (player().getNoticeList()) ConnectUtil::instance()->picturesNamedBy(ConnectUtil::PictureSource::GameBulletins);
 }
 
 void takeMenuNotices(const std::string& body) {
     player().menuNoticeJson = body;
-    player().getMenuNoticeList();
+    if (player().getMenuNoticeList()) {
+        ConnectUtil::instance()->picturesNamedBy(ConnectUtil::PictureSource::MenuBulletins);
+    }
 }
 
 void takeRollWords(const std::string& body, std::map<int, std::string>& words) {
@@ -126,6 +128,7 @@ void takeActivitySwitch(const std::string& body) {
     logInfo("===============================switch status is——res %s", state.wfStatus.c_str());
     state.rankingClosed = state.wfStatus != "1" && state.limitStatus != "1";
     chooseLimitPicture();
+    ConnectUtil::instance()->picturesNamedBy(ConnectUtil::PictureSource::ActivitySwitch);
 }
 
 }  // namespace

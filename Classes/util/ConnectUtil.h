@@ -1,7 +1,12 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/net/Http.h"
@@ -19,6 +24,14 @@ public:
 
     // A usage batch that is this long takes no more records until the collector has accepted it.
     static constexpr int kMaxBatchRecords = 301;
+    // The longest reply of a service that is read: twenty boards of real bulletins, read in some hundredths of a
+    // second. A longer one fails as a transfer does.
+    static constexpr std::size_t kMaxReplyBytes = 1 << 20;
+    // Pictures that download at once. The others wait their turn, so that many bulletins hold few connections open.
+    static constexpr int kMaxDownloads = 4;
+
+    // Who names the pictures of bulletins.
+    enum class PictureSource { GameBulletins, MenuBulletins, ActivitySwitch, Count };
 
     ConnectUtil();
 
@@ -26,8 +39,12 @@ public:
     void connectToHttp(const std::string& path, const std::string& tag);
     void qzConnectToHttp(const std::string& url, const std::string& body, const std::string& tag,
                          Method type = Method::Post);
-    // Downloads a picture into the writable folder.
+    // Downloads a picture into the writable folder, after those that are on their way. Once more while it is on its
+    // way does nothing.
     void getNoticeImage(const std::string& fileName, const std::string& url);
+    // A source has answered with the pictures that it names now. Once each has answered, the pictures that none of
+    // them names are removed.
+    void picturesNamedBy(PictureSource source);
 
     void requestServerTime();
     void getGameNotice() { getNotice("1", "", "getNotice"); }
@@ -89,11 +106,18 @@ private:
     void takeBatchReply(bool accepted);
     void takeServerTime(const std::string& body);
     void takeFailure(const std::string& tag);
+    void startDownloads();
 
     // The head of the batch that is on its way to the collector. One post is out at a time.
     std::size_t postedBytes_ = 0;
     int postedCount_ = 0;
     bool postWaiting_ = false;
+
+    // Names and addresses of the pictures that wait for their turn; the names of those and of those downloading.
+    std::deque<std::pair<std::string, std::string>> waitingPictures_;
+    std::set<std::string> picturesOnTheirWay_;
+    int downloading_ = 0;
+    std::bitset<static_cast<std::size_t>(PictureSource::Count)> pictureSourcesHeard_;
 };
 
 }  // namespace tide7

@@ -1,5 +1,7 @@
 #include "util/GameData.h"
 
+#include <algorithm>
+
 #include "Interface.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -71,11 +73,12 @@ void GameData::readMapUnlock(const std::string& text) {
     readInts(text, mapUnlockList);
 }
 
-void GameData::getNoticeInfoFunc(const std::string& text, std::vector<NoticeDomain>& list) {
-    if (!list.empty()) return;
-    const std::vector<JsonText> bulletins = JsonText::parse(text).items();
-    for (auto last = bulletins.rbegin(); last != bulletins.rend(); ++last) {
-        const JsonText& bulletin = *last;
+bool GameData::getNoticeInfoFunc(const std::string& text, std::vector<NoticeDomain>& list) {
+    if (!list.empty()) return true;
+    const JsonText bulletins = JsonText::parse(text);
+    if (!bulletins.isArray()) return false;
+    for (int index = std::min(bulletins.size(), kMaxBulletins) - 1; index >= 0; --index) {
+        const JsonText bulletin = bulletins[index];
         list.push_back({.oid = bulletin["oid"].asInt(),
                         .type = bulletin["type"].asInt(),
                         .startime = bulletin["startime"].asString(),
@@ -86,6 +89,7 @@ void GameData::getNoticeInfoFunc(const std::string& text, std::vector<NoticeDoma
                         .bulltinImage = bulletin["bulltinImage"].asString()});
         fetchImageIfAbsent(list.back().bulltinImage);
     }
+    return true;
 }
 
 }  // namespace tide7

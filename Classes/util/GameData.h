@@ -121,6 +121,8 @@ struct NoticeDomain {
 class GameData : public UserDomain, public Singleton<GameData> {
 public:
     static constexpr int kNoMusic = -10;
+    // The bulletins taken from one reply, the first that it lists: a board shows a handful.
+    static constexpr int kMaxBulletins = 50;
 
     // Asks the host who we are, chooses the language and loads its texts.
     void init();
@@ -131,9 +133,11 @@ public:
     void saveMapUnlock();
     void readMapUnlock(const std::string& text);
 
-    void getNoticeList() { getNoticeInfoFunc(gameNoticeJson, gameNotices); }
-    void getMenuNoticeList() { getNoticeInfoFunc(menuNoticeJson, menuNotices); }
-    static void getNoticeInfoFunc(const std::string& text, std::vector<NoticeDomain>& list);
+    // Whether the list now stands for a reply of the server: the first list of bulletins in a run is taken, and later
+    // ones are not.
+    bool getNoticeList() { return getNoticeInfoFunc(gameNoticeJson, gameNotices); }
+    bool getMenuNoticeList() { return getNoticeInfoFunc(menuNoticeJson, menuNotices); }
+    static bool getNoticeInfoFunc(const std::string& text, std::vector<NoticeDomain>& list);
 
     bool musicOn = true;
     bool soundOn = true;

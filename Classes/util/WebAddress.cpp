@@ -8,6 +8,8 @@
 namespace tide7 {
 namespace {
 
+constexpr std::string_view kNoticeImagePrefix = "adImage_";
+
 bool isControl(unsigned char byte) {
     return byte < ' ' || byte == 0x7f;
 }
@@ -62,9 +64,13 @@ bool isPlainFileName(std::string_view name) {
            });
 }
 
+bool isNoticeImageName(std::string_view name) {
+    return name.starts_with(kNoticeImagePrefix) && isPlainFileName(name);
+}
+
 std::string noticeImageName(std::string_view address) {
-    const std::string_view name = address.substr(std::min(address.find("adImage_"), address.size()));
-    return isPlainFileName(name) ? std::string(name) : std::string();
+    const std::string_view name = address.substr(std::min(address.find(kNoticeImagePrefix), address.size()));
+    return isNoticeImageName(name) ? std::string(name) : std::string();
 }
 
 std::string noticeImagePath(std::string_view address) {

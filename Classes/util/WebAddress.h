@@ -30,6 +30,8 @@ bool isWebLink(std::string_view link);
 
 // True for a name that stays inside its folder: no separator, no control character, not only dots.
 bool isPlainFileName(std::string_view name);
+// A plain file name that starts with "adImage_": the name of a server's picture.
+bool isNoticeImageName(std::string_view name);
 // The name under which a server's picture is stored: its address from "adImage_" on. Empty when there
 // is no such part or it is not a plain file name.
 std::string noticeImageName(std::string_view address);

@@ -16,7 +16,6 @@ namespace tide7::http {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
-constexpr std::size_t kMaxBodyBytes = 32 << 20;
 constexpr int kIdleWaitMs = 60'000;
 // Each transfer holds a socket. However many are asked for, so many at most are under way and the others wait their
 // turn, so that the process keeps descriptors for its files, its save and its own threads.
@@ -25,7 +24,7 @@ constexpr std::size_t kMaxTransfersAtOnce = 16;
 // One request on its way.
 class Transfer {
 public:
-    explicit Transfer(const Request& request) {
+    explicit Transfer(const Request& request) : maxBodyBytes_(request.maxBodyBytes) {
         response_.tag = request.tag;
         for (const std::string& header : request.headers) headers_ = curl_slist_append(headers_, header.c_str());
         set(CURLOPT_URL, request.url.c_str());
@@ -38,8 +37,9 @@ public:
         set(CURLOPT_NOSIGNAL, 1L);
         // A name lookup that has timed out is abandoned, or it would hold up the other transfers.
         set(CURLOPT_QUICK_EXIT, 1L);
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
         set(CURLOPT_WRITEFUNCTION, &receive);
-        set(CURLOPT_WRITEDATA, &response_.body);
+        set(CURLOPT_WRITEDATA, this);
         if (request.url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, "");
         if (request.method == Request::Method::Post) {
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -69,14 +69,20 @@ public:
 
 private:
     static std::size_t receive(char* bytes, std::size_t /*unit*/, std::size_t count, void* destination) {
-        auto& body = *static_cast<std::string*>(destination);
-        if (body.size() + count > kMaxBodyBytes) return 0;
+        auto& transfer = *static_cast<Transfer*>(destination);
+        std::string& body = transfer.response_.body;
+        if (count > transfer.maxBodyBytes_ - body.size()) {
+            // What came so far is no answer.
+            body = std::string();
+            return 0;
+        }
         body.append(bytes, count);
         return count;
     }
 
     void set(CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); }
 
+    std::size_t maxBodyBytes_;
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     Response response_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct Request {
     int connectTimeoutSeconds = 30;
     // For the whole transfer.
     int readTimeoutSeconds = 60;
+    // A longer answer fails, refused by its declared length before it is read, or else as it arrives.
+    std::size_t maxBodyBytes = 32 << 20;
 };
 
 struct Response {

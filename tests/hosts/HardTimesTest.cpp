@@ -1,18 +1,32 @@
 // The game stays playable when the services or the disk fail it.
 
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/render/Image.h"
+#include "tests/Classes/util/PictureBytes.h"
+#include "tests/Classes/util/StoreTrouble.h"
 #include "tests/driver/GameTest.h"
+#include "util/ConnectUtil.h"
 #include "util/DBTools.h"
 #include "util/GameData.h"
 #include "util/Global.h"
+#include "util/JsonText.h"
+#include "util/NoticePictures.h"
+#include "util/Text.h"
 
 namespace tide7 {
 namespace {
@@ -72,6 +86,81 @@ private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
     std::string url_;
     std::thread thread_;
+};
+
+// Services that send too much: thousands of bulletins in each list, whose pictures are far too long by what they
+// declare, endless, or of a page's size, and a ticker longer than any reply that is read.
+class Flood {
+public:
+    static constexpr int kBulletins = 3000;
+
+    Flood() {
+        server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
+        server_.Post("/bulletin", [this](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(bulletins(request.get_param_value("type"), request.get_param_value("pageFlag")),
+                                 "application/json");
+        });
+        server_.Post(R"(/pictures/adImage_\d_(\d+)\.png)", [this](const auto& request, auto& response) {
+            const int running = ++running_;
+            for (int most = mostAtOnce_; running > most && !mostAtOnce_.compare_exchange_weak(most, running);) {
+            }
+            ++asked_;
+            // Long enough for downloads that run together to meet here.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            picture(std::stoi(request.matches[1]), response);
+            --running_;
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~Flood() {
+        server_.stop();
+        listener_.join();
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + toString(port_) + "/"; }
+    int asked() const { return asked_; }
+    int mostAtOnce() const { return mostAtOnce_; }
+    bool idle() const { return running_ == 0; }
+
+private:
+    std::string bulletins(const std::string& type, const std::string& ticker) const {
+        if (ticker == "getShopRollNotice") return "[\"" + std::string(ConnectUtil::kMaxReplyBytes, 'w') + "\"]";
+        std::vector<JsonText> list;
+        for (int oid = 0; type != "4" && oid < kBulletins; ++oid) {
+            list.push_back(
+                JsonText::object({{"oid", oid},
+                                  {"type", toInt(type)},
+                                  {"title", "Catch of the day"},
+                                  {"content", "Big fish off the reef."},
+                                  {"bulltinImage", url() + format("pictures/adImage_%s_%d.png", type.c_str(), oid)}}));
+        }
+        return JsonText::array(list).compact();
+    }
+
+    void picture(int oid, httplib::Response& response) const {
+        const auto zeros = [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            const std::string block(std::min<std::size_t>(length, 1 << 16), '\0');
+            return sink.write(block.data(), block.size());
+        };
+        switch (oid % 3) {
+            case 0: response.set_content_provider(31 << 20, "image/png", zeros); break;
+            case 1:
+                response.set_chunked_content_provider(
+                    "image/png", [zeros](std::size_t, httplib::DataSink& sink) { return zeros(0, 1 << 16, sink); });
+                break;
+            default: response.set_content(page_, "image/png");
+        }
+    }
+
+    const std::string page_ = pictureBytes({1400, 600}, 300 << 10);
+    httplib::Server server_;
+    std::thread listener_;
+    int port_ = 0;
+    std::atomic<int> asked_ = 0;
+    std::atomic<int> running_ = 0;
+    std::atomic<int> mostAtOnce_ = 0;
 };
 
 class HardTimes : public GameTest {
@@ -137,6 +226,48 @@ TEST_F(HardTimes, TheDiskIsFull) {
     EXPECT_EQ(driver->row(DB_ID_PAID_USER), "1");
     EXPECT_EQ(driver->row(DB_ID_DIAMONDS), toString(diamonds + 50));
     EXPECT_EQ(driver->row(DB_ID_STAR), toString(player().starCount));
+}
+
+TEST_F(HardTimes, ServicesThatSendTooMuchLeaveTheSaveItsRoomAndTheGameItsFiles) {
+    const std::string folder = std::string(mkdtemp((testing::TempDir() + "tide7-flood-XXXXXX").data())) + '/';
+    const SmallDisk disk(folder, "8m");
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit fewFiles{std::min<rlim_t>(files.rlim_cur, 256), files.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &fewFiles);
+    Flood flood;
+
+    launchWith("--save-dir " + folder + " --server " + flood.url());
+    ASSERT_TRUE(play("until MainMenuLayer 30"));
+    for (int turn = 0; turn < 600 && !(flood.asked() == 2 * GameData::kMaxBulletins && flood.idle()); ++turn) {
+        driver->wait(0.1);
+    }
+    driver->wait(1);
+    EXPECT_EQ(flood.asked(), 2 * GameData::kMaxBulletins);
+    EXPECT_LE(flood.mostAtOnce(), ConnectUtil::kMaxDownloads);
+    EXPECT_EQ(player().gameNotices.size(), GameData::kMaxBulletins);
+    EXPECT_EQ(player().menuNotices.size(), GameData::kMaxBulletins);
+    EXPECT_TRUE(Global::s_shopRollWordMap.empty());
+
+    std::uintmax_t taken = 0;
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.path().filename().string().starts_with("adImage_")) continue;
+        ++kept;
+        taken += entry.file_size();
+        const auto size = Image::measure(files::read(entry.path().string()).value_or(""));
+        EXPECT_TRUE(size && size->width <= NoticePictures::kMaxSide) << entry.path();
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(taken, NoticePictures::kRoomBytes);
+    struct statvfs room {};
+    statvfs(folder.c_str(), &room);
+    if (disk.mounted()) {
+        EXPECT_LE(taken + NoticePictures::kSaveRoomBytes, std::uintmax_t{room.f_blocks} * room.f_frsize);
+    }
+
+    expectPlayable();
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 // Every row of the save holds the same damaged text.

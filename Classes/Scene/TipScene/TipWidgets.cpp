@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Texture.h"
 #include "util/WebAddress.h"
 #include "widgets/GraySprite.h"
 
@@ -92,6 +93,9 @@ Node* pictureHolder(Size size) {
 Sprite* noticePicture(const NoticeDomain& notice, float width) {
     const std::string path = noticeImagePath(notice.bulltinImage);
     Sprite* picture = !path.empty() && files::exists(path) ? Sprite::tryCreate(path) : nullptr;
+    // The page keeps its picture, and no other page needs it: cached, every picture paged through would stay in
+    // memory, and one that arrives again would not be seen.
+    TextureCache::instance()->remove(path);
     if (picture) picture->setScale(width / picture->width());
     return picture;
 }

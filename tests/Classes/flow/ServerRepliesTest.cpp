@@ -4,9 +4,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tests/Classes/OnlineTest.h"
+#include "tests/Classes/util/PictureBytes.h"
 #include "util/ConnectUtil.h"
 #include "util/GameTools.h"
+#include "util/JsonText.h"
 #include "util/MessageQueue.h"
+#include "util/NoticePictures.h"
+#include "util/Text.h"
 
 namespace tide7 {
 namespace {
@@ -79,6 +83,58 @@ TEST_F(ServerReplies, BulletinsAndTickerWordsArrive) {
     EXPECT_EQ(player().gameNotices.back().title, "Welcome to Bluefin Bay");
     EXPECT_EQ(Global::s_shopRollWordMap[0], "kept");
     EXPECT_GT(Global::s_shopRollWordMap.size(), 1u);
+}
+
+TEST_F(ServerReplies, ManyBulletinsAreCutToTheirBoundAndTheirPicturesFetchedAFewAtATime) {
+    const auto bulletins = [](int count) {
+        std::vector<JsonText> list;
+        for (int oid = 0; oid < count; ++oid) {
+            list.push_back(
+                JsonText::object({{"oid", oid}, {"bulltinImage", format("http://127.0.0.1:1/adImage_%d.png", oid)}}));
+        }
+        return JsonText::array(list).compact();
+    };
+    const auto pictureRequests = [this] {
+        return std::ranges::count_if(requests, [](const http::Request& request) {
+            const bool picture = request.tag.starts_with("adImage_");
+            EXPECT_EQ(request.maxBodyBytes, picture ? NoticePictures::kMaxBytes : ConnectUtil::kMaxReplyBytes);
+            return picture;
+        });
+    };
+    reply("getNotice", bulletins(3000));
+    // The same pictures again, while they are on their way.
+    reply("getMenuNotice", bulletins(GameData::kMaxBulletins));
+    ASSERT_EQ(player().gameNotices.size(), GameData::kMaxBulletins);
+    EXPECT_EQ(player().gameNotices.front().oid, GameData::kMaxBulletins - 1);
+    EXPECT_EQ(player().gameNotices.back().oid, 0);
+    EXPECT_EQ(pictureRequests(), ConnectUtil::kMaxDownloads);
+
+    // Each that ends lets the next begin.
+    web().noticeImageReqFinished({"adImage_0.png", true, 200, pictureBytes({50, 50})});
+    EXPECT_EQ(pictureRequests(), ConnectUtil::kMaxDownloads + 1);
+    EXPECT_TRUE(files::exists(folder + "adImage_0.png"));
+    for (int step = 0; step < 6000 && pictureRequests() < GameData::kMaxBulletins; ++step) steps(1);
+    EXPECT_EQ(pictureRequests(), GameData::kMaxBulletins);
+    steps(60);
+    EXPECT_EQ(pictureRequests(), GameData::kMaxBulletins);
+}
+
+TEST_F(ServerReplies, PicturesThatNoSourceNamesAnyMoreAreRemovedOnceEachHasAnswered) {
+    for (const char* name : {"adImage_old.png", "adImage_7.png", "adImage_8.png"}) {
+        ASSERT_TRUE(files::write(folder + name, pictureBytes({8, 8})));
+    }
+    const auto kept = [this](const char* name) { return files::exists(folder + name); };
+    reply("getNotice", "<html>");
+    reply("getMenuNotice", R"([{"bulltinImage": "http://127.0.0.1:1/adImage_7.png"}])");
+    reply("wfSwitch", R"({"limitAdImage": "http://127.0.0.1:1/adImage_8.png"})");
+    EXPECT_TRUE(kept("adImage_old.png")) << "the battle's bulletins have not been heard of";
+    reply("getNotice", "[]");
+    EXPECT_FALSE(kept("adImage_old.png"));
+    EXPECT_TRUE(kept("adImage_7.png"));
+    EXPECT_TRUE(kept("adImage_8.png"));
+    reply("wfSwitch", R"({"limitAdImage": ""})");
+    EXPECT_FALSE(kept("adImage_8.png"));
+    EXPECT_THAT(requests, IsEmpty());
 }
 
 TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog) {
@@ -167,13 +223,14 @@ TEST_F(ServerReplies, RefusalsAndFailuresBecomeMessages) {
 
 TEST_F(ServerReplies, TheLimitedRankingsPictureIsFetchedOnceAndReadWhereItIsStored) {
     const std::string switches = R"({"limitStatus": "1", "limitAdImage": "http://127.0.0.1:1/adImage_7.png"})";
+    const std::string picture = pictureBytes({600, 200});
     reply("wfSwitch", switches);
     EXPECT_FALSE(global().rankingClosed);
     EXPECT_THAT(global().limitAdImagePath, Not(HasSubstr("adImage_")));
-    web().noticeImageReqFinished({requests.at(0).tag, true, 200, "picture"});
-    EXPECT_EQ(files::read(global().limitAdImagePath), "picture");
+    web().noticeImageReqFinished({requests.at(0).tag, true, 200, picture});
+    EXPECT_TRUE(files::read(global().limitAdImagePath) == picture);
     reply("wfSwitch", switches);
-    EXPECT_EQ(files::read(global().limitAdImagePath), "picture");
+    EXPECT_TRUE(files::read(global().limitAdImagePath) == picture);
 
     reply("wfSwitch", R"({"limitAdImage": "http://127.0.0.1:1/adImage_/../x"})");
     web().noticeImageReqFinished({"./x", true, 200, "picture"});
@@ -197,6 +254,40 @@ TEST_F(ServerReplies, AGiftCodePaysOnceAndSaysSo) {
     EXPECT_EQ(DBTools::readFromDB(DB_ID_BINFEN_GIFT), "1");
     redeem("<html>");
     EXPECT_EQ(hostCalls.back(), "showMessage Network Error!");
+}
+
+TEST_F(ServerReplies, AGiftCodeThatNamesAKindAgainIsFoldedIntoOneGiftOfIt) {
+    const auto props = [](std::initializer_list<std::pair<int, int>> kinds, int times) {
+        std::vector<JsonText> list;
+        for (int time = 0; time < times; ++time) {
+            for (const auto& [id, count] : kinds)
+                list.push_back(JsonText::object({{"prop_id", id}, {"prop_count", count}}));
+        }
+        return JsonText::object({{"rtnCode", "0000"}, {"props", JsonText::array(list)}}).compact();
+    };
+    const auto dialogs = [this] {
+        std::vector<std::string> shown;
+        for (const std::string& call : std::exchange(hostCalls, {})) {
+            if (call.starts_with("showDialog")) shown.push_back(JsonText::parse(call.substr(11))["content"].asString());
+        }
+        return shown;
+    };
+    redeem(props({{54, 5000}, {55, 20}}, 1));
+    EXPECT_THAT(dialogs(), ElementsAre("You got 5000 coins!", "You got 20 diamonds!"));
+
+    const int stars = player().starCount;
+    // 100,000 props.
+    redeem(props({{54, 1}, {126, 1}, {99, 1}, {56, 40}, {54, 2}, {55, -3}, {56, 12}, {54, -9}, {126, 5}, {99, 7}},
+                 10'000));
+    EXPECT_THAT(dialogs(),
+                ElementsAre("You got 30000 coins!", "You got the small gift pack!", "You are now level 12!"));
+    EXPECT_EQ(player().goldCount, 5000 + 30'000 + 28'888);
+    EXPECT_EQ(player().diamondCount, 20);
+    EXPECT_EQ(player().starCount, stars + 1);
+    EXPECT_EQ(player().level, 12);
+
+    redeem(props({{55, 2'000'000'000}}, 3));
+    EXPECT_THAT(dialogs(), ElementsAre("You got 2147483647 diamonds!"));
 }
 
 TEST_F(ServerReplies, AKillRightAfterAGiftCodeInBattleKeepsTheGoods) {

@@ -33,6 +33,22 @@ protected:
             response.set_redirect("http://localhost:" + std::to_string(port) + "/elsewhere", 307);
         });
         server.Post("/elsewhere", [this](const auto&, auto&) { ++redirected; });
+        server.Post("/bound",
+                    [](const auto&, auto& response) { response.set_content(std::string(kBound, 'x'), "image/png"); });
+        // Says how long it will be, then sends nothing.
+        server.Post("/declared", [this](const auto&, auto& response) {
+            response.set_content_provider(kBound + 1, "image/png", [this](std::size_t, std::size_t, auto&) {
+                released.wait();
+                return false;
+            });
+        });
+        // Never ends, nor says how long it is.
+        server.Post("/endless", [](const auto&, auto& response) {
+            response.set_chunked_content_provider("image/png", [](std::size_t, httplib::DataSink& sink) {
+                const std::string block(4096, 'x');
+                return sink.write(block.data(), block.size());
+            });
+        });
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         url = "http://127.0.0.1:" + std::to_string(port);
@@ -44,6 +60,8 @@ protected:
         server.stop();
         listener.join();
     }
+
+    static constexpr std::size_t kBound = 100'000;
 
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
@@ -80,6 +98,19 @@ TEST_F(HttpTest, ARedirectIsNotFollowed) {
     EXPECT_FALSE(response.succeeded);
     EXPECT_EQ(response.status, 307);
     EXPECT_EQ(redirected, 0);
+}
+
+TEST_F(HttpTest, AnAnswerBeyondItsBoundFailsEmptyAsItIsDeclaredOrArrives) {
+    for (const char* path : {"/declared", "/endless"}) {
+        const http::Response response =
+            http::fetch({.url = url + path, .readTimeoutSeconds = 30, .maxBodyBytes = kBound});
+        EXPECT_FALSE(response.succeeded) << path;
+        EXPECT_EQ(response.body, "") << path;
+        EXPECT_THAT(response.error, testing::Not(testing::HasSubstr("Timeout"))) << path;
+    }
+    const http::Response whole = http::fetch({.url = url + "/bound", .maxBodyBytes = kBound});
+    EXPECT_TRUE(whole.succeeded) << whole.error;
+    EXPECT_EQ(whole.body.size(), kBound);
 }
 
 TEST_F(HttpTest, ExitWaitsForNoTransfer) {
