@@ -22,7 +22,8 @@ constexpr int kPlayerLevel = 10;
 constexpr int kCoins = 100000;
 constexpr int kRoundSeconds = 600;
 constexpr int kRounds = 12;
-// Long enough for a wave and a special mode.
+// Long enough for a wave and a special mode. The rest of the round is a look at each screen, the monkey, and a
+// quicker look at each screen again.
 constexpr int kBattleSeconds = 480;
 constexpr int kMonkeySeconds = 60;
 
@@ -45,6 +46,22 @@ void watch(Driver& driver, int seconds) {
     forSeconds(seconds, [&] { driver.wait(1); });
 }
 
+void lookAtEachScreen(Driver& driver, int seconds) {
+    Director* director = Director::instance();
+    for (const LAYOUT_ID screen : kScreens) {
+        director->pushScene(LayoutBuilderUtil::createScene(screen));
+        watch(driver, seconds);
+        director->popScene();
+        watch(driver, 1);
+    }
+}
+
+// The settings as at the launch. Without sound, or in 16 bits, the same screens hold other memory.
+void restoreSettings() {
+    player().musicOn = player().soundOn = player().effectOn = true;
+    Texture::setDefaultFormat(PixelFormat::Rgba8888);
+}
+
 // From the main menu to the main menu.
 bool playRound(Driver& driver) {
     Director* director = Director::instance();
@@ -60,16 +77,13 @@ bool playRound(Driver& driver) {
     });
     GameLayer::isPauseFire = true;
 
-    for (const LAYOUT_ID screen : kScreens) {
-        director->pushScene(LayoutBuilderUtil::createScene(screen));
-        watch(driver, 2);
-        director->popScene();
-        watch(driver, 1);
-    }
+    lookAtEachScreen(driver, 2);
     forSeconds(kMonkeySeconds, [&] { driver.monkey(1); });
 
-    // Wherever the monkey has got to.
+    // Wherever the monkey has got to, and whatever it has switched: each round ends as the others do.
     while (director->sceneCount() > 1) director->popScene();
+    restoreSettings();
+    lookAtEachScreen(driver, 1);
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU);
     do watch(driver, 1);
     while (director->stepCount() < lastStep && !director->hasEnded());
