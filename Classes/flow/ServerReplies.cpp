@@ -1,6 +1,8 @@
 // What the replies of the web services do. A reply may come after its screen has gone, so screens are reached
 // only through their queues and the weak pointers of `Global`.
 
+#include <utility>
+
 #include "Scene/DailyScene/DailyManager.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/MapScene/MapLayer.h"
@@ -18,6 +20,9 @@
 
 namespace tide7 {
 namespace {
+
+// Whether this run has asked the community server who the player is.
+bool playerLookedUp = false;
 
 std::string withoutBlanks(const std::string& body) {
     constexpr const char* kBlanks = " \t\r\n";
@@ -129,6 +134,9 @@ void takeActivitySwitch(const std::string& body) {
     state.rankingClosed = state.wfStatus != "1" && state.limitStatus != "1";
     chooseLimitPicture();
     ConnectUtil::instance()->picturesNamedBy(ConnectUtil::PictureSource::ActivitySwitch);
+    // The main menu's continue button leads past the ring into a battle that offers the world fight, so the first
+    // open ranking of a run asks at once whether the player is registered. Only now can the question name it.
+    if (!state.rankingClosed && !std::exchange(playerLookedUp, true)) ConnectUtil::instance()->requestCheckRegister();
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ Scene* ContactScreen::scene() {
 }
 
 bool ContactScreen::init() {
+    setBackKeyEnabled(true);
     GameTools::scaleFullScreen(add(kContact.sprite("bg.png")).centered());
     Node* page = add(Node::create(GameTools::designSize)).anchor(0.5f, 0.5f).centered();
     GameTools::scaleFitInScreen(page);
@@ -100,6 +101,11 @@ void ContactScreen::sinaFunc() {
 
 void ContactScreen::backFunc() {
     Director::instance()->popScene();
+}
+
+bool ContactScreen::backPressed() {
+    backFunc();
+    return true;
 }
 
 }  // namespace tide7

@@ -13,6 +13,8 @@ public:
     static Scene* scene();
 
     bool init() override;
+    // As the back button does.
+    bool backPressed() override;
 
     void phoneFunc();
     void adviseFunc();

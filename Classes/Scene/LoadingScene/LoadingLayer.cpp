@@ -222,9 +222,6 @@ void LoadingLayer::handOver() {
     state.readNotHitValue(state.notHitJson);
     state.readSpeCannonTime(state.speCannonTimesJson);
     player().readMapUnlock(player().mapUnlockJson);
-    // The ring asks again, but the main menu's continue button leads past it into a battle that offers the world
-    // fight. By now the activity switches have had time to name the ranking asked about.
-    ConnectUtil::instance()->requestCheckRegister();
 
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU);
     Interface::instance()->loadingEnded();

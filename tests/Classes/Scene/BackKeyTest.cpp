@@ -1,6 +1,7 @@
 #include "Scene/AchievementScene/AchievementLayer.h"
 #include "Scene/GameScene/TopLayer.h"
 #include "Scene/MainMenuScene/MainMenuLayer.h"
+#include "Scene/PetScene/PetScreen.h"
 #include "Scene/SettingScene/SettingLayer.h"
 #include "Scene/ShopScene/ShopLayer.h"
 #include "Scene/TipScene/TipLayer.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/driver/GameTest.h"
 #include "util/Global.h"
+#include "util/LayoutBuilderUtil.h"
 
 // The back key goes to the front first. A dialog that answers it takes it from the screen beneath; a dialog that
 // does not leaves it to whatever is behind it.
@@ -38,6 +40,23 @@ TEST_F(BackKey, TheAchievementsCloseInFrontOfTheMenuTheBattleAndTheShop) {
     ASSERT_TRUE(play("wait 0.6\ntap btn_okCallBack\nuntil AchievementLayer 1\nwait 0.6\nback\nwait 0.2"));
     EXPECT_EQ(findNode<AchievementLayer>(), nullptr);
     EXPECT_NE(findNode<ShopLayer>(), nullptr);
+}
+
+// Sent there by a shortage of achievement points on either pet screen, over the battle.
+TEST_F(BackKey, TheAchievementsCloseInFrontOfThePetScreens) {
+    toBattle();
+    for (const LAYOUT_ID screen : {LAYOUT_ID_PET, LAYOUT_ID_NEW_PET}) {
+        Director::instance()->pushScene(LayoutBuilderUtil::createScene(screen));
+        ASSERT_TRUE(play("wait 1"));
+        ASSERT_NE(findNode<PetScreen>(), nullptr) << screen;
+        findNode<PetScreen>()->addChild(TipLayer::createLayer(TIP_TYPE_LACK_GOTO, true, TipLayer::Lack_Achieve),
+                                        TipLayer::kZ);
+        ASSERT_TRUE(play("wait 0.6\ntap btn_okCallBack\nuntil AchievementLayer 1\nwait 0.6\nback\nwait 0.2"));
+        EXPECT_EQ(findNode<AchievementLayer>(), nullptr) << screen;
+        EXPECT_NE(findNode<PetScreen>(), nullptr) << screen;
+        ASSERT_TRUE(play("back\nuntil TopLayer 1\nwait 0.2"));
+        EXPECT_FALSE(global().battlePaused) << screen;
+    }
 }
 
 TEST_F(BackKey, TheAchievementsCloseInFrontOfTheBattleWithoutPausingIt) {

@@ -466,6 +466,10 @@ TEST_F(FrontEnd, TheContactPageReachesTheHost) {
     launchToMenu();
     push(ContactScreen::scene());
     ASSERT_TRUE(play("tap adviseFunc\nexpect host openUmengFeedback\ntap backFunc\nuntil MainMenuLayer 0.1"));
+    // The back key leaves as the back button does, and the menu beneath does not take it to quit.
+    push(ContactScreen::scene());
+    ASSERT_TRUE(play("until backFunc 0.1\nback\nuntil MainMenuLayer 0.1"));
+    EXPECT_FALSE(driver->hostWasCalled("exitGame"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 
 #include "Scene/GameScene/TopLayer.h"
@@ -175,6 +176,19 @@ TEST_F(ServerReplies, APlayerRegistersPostsAndIsKnownAgainWithoutSecretsInTheLog
     for (const char* secret : {"5550001", "02:00", "02%3A00", "sign="}) EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
+// A battle entered from the main menu never sees the ring, so the first open ranking of a run asks who the player is,
+// naming the ranking that it asks about.
+TEST_F(ServerReplies, TheFirstOpenRankingOfARunAsksOnceWhetherThePlayerIsRegistered) {
+    const auto checks = [this] { return std::ranges::count(requests, "checkRegister", &http::Request::tag); };
+    reply("wfSwitch", R"({"status": "0", "limitStatus": "0"})");
+    EXPECT_EQ(checks(), 0);
+    reply("wfSwitch", R"({"status": "0", "limitStatus": "1"})");
+    ASSERT_EQ(checks(), 1);
+    EXPECT_THAT(requests.back().url, HasSubstr("&flag=limitStatus"));
+    reply("wfSwitch", R"({"status": "1"})");
+    EXPECT_EQ(checks(), 1);
+}
+
 TEST_F(ServerReplies, TheNormalRankingGoesBeforeTheLimitedOneWhichPostsTheDiamonds) {
     web().requestRegister("5550001", "Ann");
     ASSERT_EQ(answerTo(requests.back()), "0");
@@ -234,6 +248,8 @@ TEST_F(ServerReplies, TheLimitedRankingsPictureIsFetchedOnceAndReadWhereItIsStor
 
     reply("wfSwitch", R"({"limitAdImage": "http://127.0.0.1:1/adImage_/../x"})");
     web().noticeImageReqFinished({"./x", true, 200, "picture"});
+    // Besides asking who the player is, the game asked for the one picture.
+    std::erase_if(requests, [](const http::Request& request) { return request.tag == "checkRegister"; });
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_FALSE(files::exists(folder + "x"));
 }
@@ -330,7 +346,9 @@ TEST_F(ServerReplies, HostileRepliesChangeNoBalance) {
     }
     EXPECT_EQ(player().goldCount, 777);
     EXPECT_EQ(player().diamondCount, 77);
-    EXPECT_THAT(requests, IsEmpty());
+    // Nothing was sent but the one question that a reply opening the ranking asks: who the player is.
+    ASSERT_LE(requests.size(), 1u);
+    for (const http::Request& request : requests) EXPECT_EQ(request.tag, "checkRegister");
 }
 
 TEST_F(ServerReplies, TheHostIsToldWhenTheFreeCoinsAreFull) {
