@@ -50,8 +50,9 @@ void AboutLayer::layoutLoaded() {
         logo->setPicture(Pictures{"images/Scene/MainMenuScene/"}.path(file));
     title_1->setText(dictText("about_version"));
     title_2->setText(dictText("about_credits"));
-    title_3->setText(dictText("about_contact"));
     showEditionLines();
+    // An edition without a contact of its own shows no support line at all, rather than one that leads nowhere.
+    title_3->setText(labelTel->text().empty() ? "" : dictText("about_contact"));
 
     btn_camera->setVisible(false);
     GameTools::scaleFullScreen(AboutBg);

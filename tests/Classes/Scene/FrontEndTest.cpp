@@ -454,6 +454,24 @@ TEST_F(FrontEnd, AboutJudgesTheChannelBeforeTheLanguage) {
     EXPECT_TRUE(showsText(support::kEmail));
 }
 
+// The English line names the channel, the Chinese one is the host's version as it comes: they must agree. And an
+// edition with no contact of its own names none.
+TEST_F(FrontEnd, AboutInEnglishGivesTheVersionAndNoDeadEnd) {
+    launchToMenu();
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
+    EXPECT_TRUE(showsText("V1.82(pelora)"));
+    EXPECT_FALSE(showsText(dictText("about_contact")));
+    EXPECT_FALSE(showsText("Feedback"));
+}
+
+TEST_F(FrontEnd, AboutInChineseGivesTheSameVersion) {
+    launchToMenu("--lang zh");
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
+    EXPECT_TRUE(showsText("1.82"));
+    EXPECT_FALSE(showsText("1.8.2"));
+    EXPECT_TRUE(showsText(dictText("about_contact")));
+}
+
 TEST_F(FrontEnd, TheServiceWindowCallsCopiesAndShieldsTheMenu) {
     launchToMenu("--lang zh --channel 47316g --switch isShowGuanfang=0");
     ASSERT_TRUE(play("tap btn_serviceCallBack\ntap btn_settingCallBack\ntap toCopyQQCallBack\ntap toPhoneCallBack"));
