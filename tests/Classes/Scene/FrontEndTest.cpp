@@ -279,6 +279,19 @@ INSTANTIATE_TEST_SUITE_P(FrontEnd, RingInAWindow,
                          testing::Values("960x640", "1136x640", "1280x640", "1386x640", "1422x640", "1024x768"),
                          [](const auto& test) { return std::string("Size") + test.param; });
 
+// A 20:9 window crops the ring above and below: the names of the two grounds behind the front one, on the ribbons at
+// the foot of their portholes, stay inside it.
+TEST_F(FrontEnd, AWideWindowKeepsTheNamesOfTheGroundsBehindTheFrontOne) {
+    toRing("--size 1422x640");
+    for (const char* name : {"ground1", "ground0"}) {
+        const Node* ground = findNode(name);
+        ASSERT_TRUE(ground) << name;
+        const float ribbonTop = ground->toWorld(Point(ground->width() / 2, 0.2f * ground->height())).y;
+        EXPECT_LT(ribbonTop, 640) << name;
+    }
+    EXPECT_GT(findNode("ground2")->toWorld({}).y, 0);
+}
+
 TEST_F(FrontEnd, WithoutTheMermaidTheStoreRingHasFiveGroundsAndWrapsAfterFive) {
     toRing("--channel ios --state isMermaidShow=close");
     EXPECT_FALSE(findNode("ground5"));
