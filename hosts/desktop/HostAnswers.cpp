@@ -33,7 +33,7 @@ constexpr std::string_view kPhoneOnlyPages[] = {"openMore", "openUmengFeedback",
 
 constexpr std::pair<std::string_view, const char*> kFixedAnswers[] = {
     {"getGameId", "tide7"},
-    {"getVersion", "1.8.2"},
+    {"getVersion", "1.82"},
     {"getVersionNumber", "1.82"},
     {"getPhoneModel", "desktop"},
     {"getApkSign", "desktop"},
@@ -172,8 +172,9 @@ bool HostAnswers::act(const std::string& name, const std::string& argument) {
 }
 
 void HostAnswers::openLink(const std::string& link) {
-    const bool opened = isWebLink(link) && desktop_.openLink && desktop_.openLink(link);
-    overlay::showMessage(words(opened ? "host_linkOpened" : "host_linkRefused"));
+    const auto tell = [](bool opened) { overlay::showMessage(words(opened ? "host_linkOpened" : "host_linkRefused")); };
+    if (!isWebLink(link) || !desktop_.openLink) return tell(false);
+    desktop_.openLink(link, tell);
 }
 
 void HostAnswers::copyText(const std::string& text) {

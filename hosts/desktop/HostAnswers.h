@@ -27,8 +27,8 @@ struct Edition {
 
 // What only a host with a window can do. Whatever is left out is not done.
 struct Desktop {
-    // Gets http and https links only. False when no browser could be started.
-    std::function<bool(const std::string& link)> openLink;
+    // Gets http and https links only, and calls back on the game's thread, with false when no browser opened it.
+    std::function<void(const std::string& link, std::function<void(bool opened)> done)> openLink;
     std::function<void(const std::string& text)> copyText;
 };
 

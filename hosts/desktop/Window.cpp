@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
 #include "hosts/desktop/HostedGame.h"
+#include "hosts/desktop/LinkOpener.h"
 
 namespace tide7 {
 namespace {
@@ -47,6 +48,12 @@ bool startVideo() {
     return false;
 }
 
+// Not SDL's: that one says a link was opened as soon as the desktop's opener has started, even when it then fails.
+LinkOpener& linkOpener() {
+    static LinkOpener opener;
+    return opener;
+}
+
 void postText(std::string text) {
     Director::instance()->postInput([text = std::move(text)] { Keyboard::instance()->insertText(text); });
 }
@@ -75,6 +82,7 @@ std::unique_ptr<Window> Window::open(Size logical) {
     self->renderer_ = std::make_unique<Renderer>();
     self->fitViewport();
     Director::instance()->setRenderer(self->renderer_.get());
+    Director::instance()->addReplySource([] { linkOpener().poll(); });
 
     SDL_StopTextInput();
     Keyboard::instance()->setVisibilityHook([](bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); });
@@ -91,8 +99,9 @@ Window::~Window() {
 }
 
 Desktop Window::desktop() {
-    return {.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; },
-            .copyText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
+    return {
+        .openLink = [](const std::string& link, LinkOpener::Done done) { linkOpener().open(link, std::move(done)); },
+        .copyText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
 }
 
 void Window::run(HostedGame& game) {

@@ -57,8 +57,9 @@ void AboutLayer::layoutLoaded() {
         logo->setPicture(Pictures{"images/Scene/MainMenuScene/"}.path(file));
     setText(title_1, dictText("about_version"));
     setText(title_2, dictText("about_credits"));
-    setText(title_3, dictText("about_contact"));
     showEditionLines();
+    // An edition without a contact of its own shows no support line at all, rather than one that leads nowhere.
+    setText(title_3, labelTel && !labelTel->text().empty() ? dictText("about_contact") : "");
 
     place(btn_camera.get()).hidden();
     GameTools::scaleFullScreen(AboutBg);

@@ -279,6 +279,19 @@ INSTANTIATE_TEST_SUITE_P(FrontEnd, RingInAWindow,
                          testing::Values("960x640", "1136x640", "1280x640", "1386x640", "1422x640", "1024x768"),
                          [](const auto& test) { return std::string("Size") + test.param; });
 
+// A 20:9 window crops the ring above and below: the names of the two grounds behind the front one, on the ribbons at
+// the foot of their portholes, stay inside it.
+TEST_F(FrontEnd, AWideWindowKeepsTheNamesOfTheGroundsBehindTheFrontOne) {
+    toRing("--size 1422x640");
+    for (const char* name : {"ground1", "ground0"}) {
+        const Node* ground = findNode(name);
+        ASSERT_TRUE(ground) << name;
+        const float ribbonTop = ground->toWorld(Point(ground->width() / 2, 0.2f * ground->height())).y;
+        EXPECT_LT(ribbonTop, 640) << name;
+    }
+    EXPECT_GT(findNode("ground2")->toWorld({}).y, 0);
+}
+
 TEST_F(FrontEnd, WithoutTheMermaidTheStoreRingHasFiveGroundsAndWrapsAfterFive) {
     toRing("--channel ios --state isMermaidShow=close");
     EXPECT_FALSE(findNode("ground5"));
@@ -452,6 +465,24 @@ TEST_F(FrontEnd, AboutJudgesTheChannelBeforeTheLanguage) {
     global().channel = "ios";
     push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
     EXPECT_TRUE(showsText(support::kEmail));
+}
+
+// The English line names the channel, the Chinese one is the host's version as it comes: they must agree. And an
+// edition with no contact of its own names none.
+TEST_F(FrontEnd, AboutInEnglishGivesTheVersionAndNoDeadEnd) {
+    launchToMenu();
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
+    EXPECT_TRUE(showsText("V1.82(pelora)"));
+    EXPECT_FALSE(showsText(dictText("about_contact")));
+    EXPECT_FALSE(showsText("Feedback"));
+}
+
+TEST_F(FrontEnd, AboutInChineseGivesTheSameVersion) {
+    launchToMenu("--lang zh");
+    push(LayoutBuilderUtil::createScene(LAYOUT_ID_ABOUT));
+    EXPECT_TRUE(showsText("1.82"));
+    EXPECT_FALSE(showsText("1.8.2"));
+    EXPECT_TRUE(showsText(dictText("about_contact")));
 }
 
 TEST_F(FrontEnd, TheServiceWindowCallsCopiesAndShieldsTheMenu) {

@@ -55,10 +55,25 @@ TEST_F(HostAnswersTest, EachSaveHasADeviceOfItsOwn) {
 }
 
 TEST_F(HostAnswersTest, OnlyWebLinksAreOpened) {
-    const HostAnswers host({}, {.openLink = [this](const std::string& link) { return events.push_back(link), true; }});
+    const HostAnswers host({}, {.openLink = [this](const std::string& link, const std::function<void(bool)>& done) {
+                               events.push_back(link);
+                               done(true);
+                           }});
     Interface::callPlatformFunction("openUrl", "file:///etc/passwd");
     Interface::callPlatformFunction("loadWorldRank", R"({"rankUrl": "https://bay.test/top"})");
     EXPECT_THAT(events, testing::ElementsAre("https://bay.test/top"));
+}
+
+TEST_F(HostAnswersTest, ALinkIsCalledOpenedOnlyOnceTheBrowserHasIt) {
+    std::function<void(bool)> answer;
+    const HostAnswers host({.language = Language::English},
+                           {.openLink = [&](const std::string&, std::function<void(bool)> done) { answer = done; }});
+    player().init();
+    Interface::callPlatformFunction("openUrl", "https://bay.test/top");
+    EXPECT_FALSE(shows("Opened in your browser"));
+    answer(false);
+    EXPECT_TRUE(shows("That link cannot be opened"));
+    EXPECT_FALSE(shows("Opened in your browser"));
 }
 
 TEST_F(HostAnswersTest, DialogsTakeTurnsAndAMessageFades) {

@@ -88,5 +88,25 @@ TEST_F(Collection, EveryFishStaysInItsWater) {
     EXPECT_EQ(kinds.size(), 24u);
 }
 
+// A wide window shows more of the next shelf, not wider water between the shelves.
+TEST_F(Collection, AWideWindowKeepsTheShelvesTogether) {
+    openMenu("--size 1422x640");
+    pushScreen(LAYOUT_ID_COLLECTION);
+    std::set<float> lefts;
+    float width = 0;
+    for (Node* node : visibleNodes()) {
+        if (!dynamic_cast<const fish*>(node)) continue;
+        // The fish swims in a shoal, in its aquarium's button, in a menu on the shelf.
+        const Node* shelf = node->parent()->parent()->parent()->parent();
+        const Rect box = shelf->toWorldTransform().apply(Rect({}, shelf->size()));
+        lefts.insert(box.x);
+        width = box.width;
+    }
+    ASSERT_GE(lefts.size(), 2u);
+    const float water = *std::next(lefts.begin()) - *lefts.begin() - width;
+    EXPECT_LT(water, 100);
+    EXPECT_GT(water, 0);
+}
+
 }  // namespace
 }  // namespace tide7
