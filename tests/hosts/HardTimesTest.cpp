@@ -239,7 +239,10 @@ TEST_F(HardTimes, ServicesThatSendTooMuchLeaveTheSaveItsRoomAndTheGameItsFiles) 
 
     launchWith("--save-dir " + folder + " --server " + flood.url());
     ASSERT_TRUE(play("until MainMenuLayer 30"));
-    for (int turn = 0; turn < 600 && !(flood.asked() == 2 * GameData::kMaxBulletins && flood.idle()); ++turn) {
+    // The downloads' time-outs count on the clock on the wall, which an optimised game outruns.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !(flood.asked() == 2 * GameData::kMaxBulletins && flood.idle())) {
         driver->wait(0.1);
     }
     driver->wait(1);
