@@ -50,10 +50,11 @@ public:
     off_t size() const { return size_; }
     int descriptor() const { return descriptor_; }
 
+    // Allocated, not only long: a sparse file of that name has holes that a full disk cannot fill. Where the blocks
+    // are there already this takes nothing.
     bool grow(off_t size) {
-        if (size <= size_) return true;
         if (posix_fallocate(descriptor_, 0, size) != 0) return false;
-        size_ = size;
+        size_ = std::max(size_, size);
         return true;
     }
 
@@ -64,10 +65,11 @@ public:
         return true;
     }
 
-    // The whole file: the text, then zeros.
+    // The text and the zero that ends it, where the file has room for them; what lies after is never read.
     bool fill(std::string_view text) const {
-        std::string whole(static_cast<std::size_t>(size_), '\0');
-        std::copy(text.begin(), text.end(), whole.begin());
+        std::string whole(text);
+        whole += '\0';
+        if (static_cast<off_t>(whole.size()) > size_) return false;
         for (std::size_t done = 0; done < whole.size();) {
             const ssize_t wrote = pwrite(descriptor_, whole.data() + done, whole.size() - done, done);
             if (wrote <= 0) return false;
@@ -142,7 +144,7 @@ bool write(const std::string& list) {
     const off_t needed = static_cast<off_t>(list.size() + 1);
     {
         File room(kRoom, O_RDWR);
-        if (!room.isOpen() || room.size() < needed) growRoom(kRoom, roomFor(list.size()));
+        if (!room.isOpen() || room.size() < needed || !room.grow(needed)) growRoom(kRoom, roomFor(list.size()));
     }
     File room(kRoom, O_WRONLY);
     if (!room.isOpen() || !room.cutTo(kLargestRoom) || room.size() < needed || !room.fill(list) ||
