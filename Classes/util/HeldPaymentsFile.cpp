@@ -90,13 +90,15 @@ off_t roomFor(std::size_t listLength) {
 
 const off_t kLargestRoom = roomFor(kLongestList);
 
-// Made where absent. A link, a FIFO or the like in its place gives way; a file that cannot be written stays.
+// Made where absent. A link, a FIFO, an empty folder or the like in its place gives way; a file that cannot be
+// written stays, and so does a folder that holds anything.
 bool growRoom(const char* name, off_t size) {
     File file(name, O_RDWR | O_CREAT);
     if (file.isOpen()) return file.grow(size);
     const std::string path = pathOf(name);
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || unlink(path.c_str()) != 0) return false;
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return false;
+    if ((S_ISDIR(status.st_mode) ? rmdir(path.c_str()) : unlink(path.c_str())) != 0) return false;
     File fresh(name, O_RDWR | O_CREAT | O_EXCL);
     return fresh.isOpen() && fresh.grow(size);
 }
