@@ -50,10 +50,11 @@ public:
     off_t size() const { return size_; }
     int descriptor() const { return descriptor_; }
 
+    // Allocated, not only long: a sparse file of that name has holes that a full disk cannot fill. Where the blocks
+    // are there already this takes nothing.
     bool grow(off_t size) {
-        if (size <= size_) return true;
         if (posix_fallocate(descriptor_, 0, size) != 0) return false;
-        size_ = size;
+        size_ = std::max(size_, size);
         return true;
     }
 
@@ -64,10 +65,11 @@ public:
         return true;
     }
 
-    // The whole file: the text, then zeros.
+    // The text and the zero that ends it, where the file has room for them; what lies after is never read.
     bool fill(std::string_view text) const {
-        std::string whole(static_cast<std::size_t>(size_), '\0');
-        std::copy(text.begin(), text.end(), whole.begin());
+        std::string whole(text);
+        whole += '\0';
+        if (static_cast<off_t>(whole.size()) > size_) return false;
         for (std::size_t done = 0; done < whole.size();) {
             const ssize_t wrote = pwrite(descriptor_, whole.data() + done, whole.size() - done, done);
             if (wrote <= 0) return false;
@@ -88,13 +90,15 @@ off_t roomFor(std::size_t listLength) {
 
 const off_t kLargestRoom = roomFor(kLongestList);
 
-// Made where absent. A link, a FIFO or the like in its place gives way; a file that cannot be written stays.
+// Made where absent. A link, a FIFO, an empty folder or the like in its place gives way; a file that cannot be
+// written stays, and so does a folder that holds anything.
 bool growRoom(const char* name, off_t size) {
     File file(name, O_RDWR | O_CREAT);
     if (file.isOpen()) return file.grow(size);
     const std::string path = pathOf(name);
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || unlink(path.c_str()) != 0) return false;
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return false;
+    if ((S_ISDIR(status.st_mode) ? rmdir(path.c_str()) : unlink(path.c_str())) != 0) return false;
     File fresh(name, O_RDWR | O_CREAT | O_EXCL);
     return fresh.isOpen() && fresh.grow(size);
 }
@@ -142,7 +146,7 @@ bool write(const std::string& list) {
     const off_t needed = static_cast<off_t>(list.size() + 1);
     {
         File room(kRoom, O_RDWR);
-        if (!room.isOpen() || room.size() < needed) growRoom(kRoom, roomFor(list.size()));
+        if (!room.isOpen() || room.size() < needed || !room.grow(needed)) growRoom(kRoom, roomFor(list.size()));
     }
     File room(kRoom, O_WRONLY);
     if (!room.isOpen() || !room.cutTo(kLargestRoom) || room.size() < needed || !room.fill(list) ||

@@ -336,6 +336,37 @@ TEST_F(HeldPayments, WithLongReceiptsOnAFullDiskAreKeptAndThePlayerToldWhenTheyN
         << "when the room beside the store is used up";
 }
 
+// A huge sparse file of that name takes no room on the disk, nor may its holes be filled when the disk is full; an
+// empty folder of that name is no room either.
+TEST_F(HeldPayments, InPlaceOfASparseFileOrAFolderAreKeptOnAFullDisk) {
+    using PutInPlace = std::function<void(const std::string&)>;
+    const PutInPlace sparse = [](const std::string& path) {
+        files::write(path, "");
+        std::filesystem::resize_file(path, std::uintmax_t{200} << 30);
+    };
+    const PutInPlace folderOf = [](const std::string& path) { std::filesystem::create_directory(path); };
+    for (const PutInPlace& putInPlace : {sparse, folderOf}) {
+        const SmallDisk disk(folder, "2m");
+        if (!disk.mounted()) GTEST_SKIP() << "this user cannot mount a small disk";
+        DBTools::saveToDB(DB_ID_DIAMONDS, 100);
+        DBTools::purge();
+        for (const std::string name : {"held-payments", "held-payments.room"}) putInPlace(folder + name);
+        const auto payThreeAndDie = [&disk] {
+            load();
+            disk.fill();
+            for (const int pack : {BuyType_DiamondPack1, BuyType_DiamondPack2, BuyType_DiamondPack3}) pay(pack);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(payThreeAndDie(), testing::KilledBySignal(SIGKILL), "");
+        disk.makeRoom();
+        load();
+        EXPECT_EQ(player().diamondCount.get(),
+                  100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2) + countOf(BuyType_DiamondPack3));
+        EXPECT_EQ(heldPaymentsFile::read(), "");
+        DBTools::purge();
+    }
+}
+
 // Neither stops the game in open(), nor leads its writes out of the save folder.
 TEST_F(HeldPayments, AFifoOrALinkInTheirPlaceIsNoList) {
     const std::string outside = folder + "outside/";
