@@ -94,6 +94,7 @@ private:
     Node* getSingleLevelBox(Node* container, float width, const shopDomain& row, ChooseButtonMode mode,
                             ShelfAction first, ShelfAction second);
     void addPack(Node* shelf, const shopDomain& row, float height);
+    static void addPricePlate(Node* shelf, MenuItem* selectButton, float priceHeight);
     Placed<MenuItem> addSelectButton(Node* shelf, const shopDomain& row, const char* normal, const char* selected);
     void addBuyButton(Node* shelf, const shopDomain& row, ShelfAction buy, float height);
     static void addObjectByTag(MenuItem* button, int tag, const shopDomain& row);

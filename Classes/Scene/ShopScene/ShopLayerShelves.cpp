@@ -22,6 +22,8 @@ constexpr Color kLevelLockColor{255, 255, 0};
 constexpr float kPriceHeight = 30;
 constexpr float kPriceGap = 4;
 constexpr float kPriceBelowPack = 33;
+// Half the height of the plate that a pack's price stands on.
+constexpr float kPlateBelowPrice = 22;
 
 // How far left of the middle a coin pack's crossed-out price stands. The first pack shows none.
 struct OriginalPricePlace {
@@ -158,10 +160,28 @@ void ShopLayer::addPack(Node* shelf, const shopDomain& row, float height) {
     Node* picture = place(addItemPicture(shelf, row, height, 13)).visible(row.isOpen);
     addAmount(picture, row);
     addPackPrices(shelf, row, height - kPriceBelowPack);
-    addSelectButton(shelf, row, "bg_btn1.png", "bg_btn2.png")
-        .at(picture->position() + Point(0, 5))
-        .scale(0.95f)
-        .visible(row.isOpen);
+    MenuItem* button = addSelectButton(shelf, row, "bg_btn1.png", "bg_btn2.png")
+                           .at(picture->position() + Point(0, 5))
+                           .scale(0.95f)
+                           .visible(row.isOpen);
+    addPricePlate(shelf, button, height - kPriceBelowPack);
+}
+
+void ShopLayer::addPricePlate(Node* shelf, MenuItem* selectButton, float priceHeight) {
+    // The price stands on a plate of the shelf below the pack's alcove, and a player taps the price to buy. The
+    // plate reaches from under the price up to the alcove's foot, as wide as the alcove, and presses the alcove's
+    // own button, so that the shop sees the same sender and marks the same pack.
+    const float foot = selectButton->boundingBox().y;
+    const float bottom = priceHeight - kPlateBelowPrice;
+    MenuItem* plate = MenuItem::createInvisible({selectButton->boundingBox().width, foot - bottom},
+                                                [button = WeakPtr<MenuItem>(selectButton)] {
+                                                    if (button && button->isShown()) button->activate();
+                                                });
+    shelf->add(Menu::create(), kZMenu, kTagPricePlateMenu)
+        .visible(selectButton->isVisible())
+        ->add(plate)
+        .anchor(0.5f, 0)
+        .at(selectButton->x(), bottom);
 }
 
 void ShopLayer::addPackPrices(Node* shelf, const shopDomain& row, float height) {

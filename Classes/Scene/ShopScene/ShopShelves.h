@@ -30,6 +30,8 @@ struct ShelfTag {
 inline constexpr int kTagBuyMenu = 994;
 inline constexpr int kTagSelectMenu = 998;
 inline constexpr int kTagSelectMark = 999;
+// The menu of the plates under a coin or diamond pack's price, which press the pack's select button.
+inline constexpr int kTagPricePlateMenu = 993;
 
 // The value of the prop row that holds one of each prop.
 inline constexpr int kSuperPack = 8;

@@ -136,6 +136,36 @@ TEST_F(ShopTest, DoesNotChargeForWhatAPackHasJustBrought) {
     EXPECT_EQ(player().diamondCount, 1000);
 }
 
+// A pack's price stands on a plate below the pack's button: a tap on the price buys that pack, as the pack does.
+TEST_F(ShopTest, ATapOnAPacksPriceBuysThePack) {
+    open("--channel qv");
+    for (const ShopSheet kind : {ShopSheet_Coin, ShopSheet_Diamond}) {
+        for (const auto& [id, goods] : ShopManager::instance()->sheetOf(kind)) {
+            SCOPED_TRACE(formatText("sheet %d row %d", kind, id));
+            const MenuItem* pack = button(goods, Select);
+            if (!pack) continue;
+            // The price stands 38 below the foot of the pack's button, on the same shelf.
+            const Label* label = nullptr;
+            for (Node* node : visibleNodes()) {
+                const auto* shown = dynamic_cast<const Label*>(node);
+                const Node* priceNode = node->parent();
+                if (shown && priceNode->parent() == pack->parent()->parent() && priceNode->y() == pack->y() - 38) {
+                    label = shown;
+                }
+            }
+            ASSERT_TRUE(label);
+            driver->tap(label);
+            driver->step();
+            EXPECT_TRUE(driver->hostWasCalled("startPay", toString(goods.value)));
+            EXPECT_TRUE(pack->childByTag(kTagSelectMark)->isVisible());
+            // The host's checkout, which takes the next taps.
+            Node* checkout = findNode("HostDialog");
+            ASSERT_TRUE(checkout);
+            checkout->removeFromParent();
+        }
+    }
+}
+
 TEST_F(ShopTest, LocksTheCoinPriceOfAFishBelowItsLevel) {
     open("--row 301=69");
     EXPECT_FALSE(button(row(ShopSheet_Fish, 204), Coins)->isEnabled());
