@@ -24,9 +24,10 @@ public:
 
     // A usage batch that is this long takes no more records until the collector has accepted it.
     static constexpr int kMaxBatchRecords = 301;
-    // The longest reply of a service that is read: twenty boards of real bulletins, read in some hundredths of a
-    // second. A longer one fails as a transfer does.
-    static constexpr std::size_t kMaxReplyBytes = 1 << 20;
+    // The longest reply of a service that is read: five boards of real bulletins. Parsed, even one that is nothing
+    // but empty records takes a few hundredths of a second, so that the four replies of the bulletin server, which
+    // may come in one frame, hold up no half second. A longer one fails as a transfer does.
+    static constexpr std::size_t kMaxReplyBytes = 256 << 10;
     // Pictures that download at once. The others wait their turn, so that many bulletins hold few connections open.
     static constexpr int kMaxDownloads = 4;
 

@@ -92,8 +92,25 @@ bool NoticePictures::keep(const std::string& name, std::string_view bytes) {
 }
 
 void NoticePictures::keepOnly(const std::set<std::string>& names) {
-    for (const KeptPicture& picture : keptPictures()) {
-        if (!names.contains(picture.name)) removePicture(picture.name);
+    std::vector<KeptPicture> kept;
+    for (KeptPicture& picture : keptPictures()) {
+        std::error_code error;
+        // A picture that is still named is fetched no more, so one that came in beyond the bounds, before there were
+        // any, would stay for ever.
+        const std::uintmax_t size = fs::file_size(files::writableFolder() + picture.name, error);
+        if (names.contains(picture.name) && !error && size <= kMaxBytes) {
+            kept.push_back(std::move(picture));
+        } else {
+            removePicture(picture.name);
+        }
+    }
+    const std::optional<Disk> disk = saveDisk();
+    if (!disk) return;
+    const std::optional<std::vector<std::string>> removed = picturesToRemove(kept, 0, disk->free);
+    if (removed) {
+        for (const std::string& name : *removed) removePicture(name);
+    } else {
+        for (const KeptPicture& picture : kept) removePicture(picture.name);
     }
 }
 

@@ -26,7 +26,7 @@ struct NoticePictures {
 
     // Stores the picture unless it is too large, no picture, or finds no room once older pictures are removed.
     static bool keep(const std::string& name, std::string_view bytes);
-    // Removes every picture but those of these names.
+    // Removes every picture but those of these names, and of those the ones beyond the bounds, the oldest first.
     static void keepOnly(const std::set<std::string>& names);
 };
 

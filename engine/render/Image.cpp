@@ -42,12 +42,15 @@ std::optional<PixelSize> checkedSize(std::size_t width, std::size_t height) {
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// Walks the markers as the decoder does, so that the frame it finds is the one that will be decoded: a marker that
+// has no length of its own must not hide a larger frame behind bytes taken for one.
 std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';) {
         const std::size_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (startsFrame) return checkedSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
-        at += marker == 0xff ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+        const bool standsAlone = marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+        at += marker == 0xff ? 1 : standsAlone ? 2 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return std::nullopt;
 }

@@ -92,7 +92,8 @@ private:
 // declare, endless, or of a page's size, and a ticker longer than any reply that is read.
 class Flood {
 public:
-    static constexpr int kBulletins = 3000;
+    // As many as a reply that is read can hold.
+    static constexpr int kBulletins = 1000;
 
     Flood() {
         server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -269,8 +270,34 @@ TEST_F(HardTimes, ServicesThatSendTooMuchLeaveTheSaveItsRoomAndTheGameItsFiles) 
         EXPECT_LE(taken + NoticePictures::kSaveRoomBytes, std::uintmax_t{room.f_blocks} * room.f_frsize);
     }
 
+    // The menu shows its bulletins where they came before it.
+    if (!findNodes("TipLayer").empty()) {
+        ASSERT_TRUE(play("tap btn_closeCallBack\nwait 0.5"));
+    }
     expectPlayable();
     setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// Records that are nothing but their braces are the most that a reply can make the game parse: half a megabyte of
+// them takes a good tenth of a second, and the two lists of bulletins may come in one frame.
+TEST_F(HardTimes, HalfAMegabyteOfEmptyBulletinsIsNotRead) {
+    httplib::Server empty;
+    empty.Post("/bulletin", [](const httplib::Request& request, httplib::Response& response) {
+        if (request.get_param_value("type") == "4") return response.set_content("[]", "application/json");
+        std::string records = "[{}";
+        while (records.size() < (512 << 10)) records += ",{}";
+        response.set_content(records + "]", "application/json");
+    });
+    const int port = empty.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { empty.listen_after_bind(); });
+    const std::string url = "http://127.0.0.1:" + toString(port) + "/";
+    launchWith("--server " + url);
+    http::awaitRepliesFrom(url);
+    EXPECT_TRUE(play("until MainMenuLayer 30\nwait 1"));
+    EXPECT_EQ(player().gameNotices.size(), 0u);
+    EXPECT_EQ(player().menuNotices.size(), 0u);
+    empty.stop();
+    listener.join();
 }
 
 // Every row of the save holds the same damaged text.

@@ -2,7 +2,9 @@
 
 #include <sys/statvfs.h>
 
+#include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "tests/Classes/CoreTest.h"
 #include "tests/Classes/util/PictureBytes.h"
@@ -88,6 +90,26 @@ TEST_F(NoticePicturesTest, ThoseThatNoBulletinNamesAreRemoved) {
     NoticePictures::keepOnly({"adImage_2.png", "adImage_9.png"});
     EXPECT_THAT(pictures(), ElementsAre("adImage_2.png"));
     EXPECT_EQ(DBTools::readFromDB(DB_ID_DIAMONDS), "5");
+}
+
+// As an earlier version of the game left them: the bulletins still name them, so they are not fetched again.
+TEST_F(NoticePicturesTest, ThoseBeyondTheBoundsGoThoughABulletinNamesThem) {
+    std::set<std::string> named{"adImage_long.png"};
+    ASSERT_TRUE(files::write(folder + "adImage_long.png", std::string(NoticePictures::kMaxBytes + 1, '\0')));
+    // One more than the pictures' room holds.
+    const std::string picture = pictureBytes({20, 20}, NoticePictures::kMaxBytes - (64 << 10));
+    const auto now = std::filesystem::file_time_type::clock::now();
+    constexpr int kFitting = NoticePictures::kRoomBytes / NoticePictures::kMaxBytes;
+    for (int oldest = kFitting; oldest >= 0; --oldest) {
+        const std::string name = "adImage_" + std::to_string(oldest) + ".png";
+        ASSERT_TRUE(files::write(folder + name, picture));
+        std::filesystem::last_write_time(folder + name, now - std::chrono::minutes(oldest));
+        named.insert(name);
+    }
+    NoticePictures::keepOnly(named);
+    std::vector<std::string> expected;
+    for (int newer = 0; newer < kFitting; ++newer) expected.push_back("adImage_" + std::to_string(newer) + ".png");
+    EXPECT_THAT(pictures(), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(NoticePicturesTest, LeaveTheSaveItsRoomOnASmallDisk) {
