@@ -69,7 +69,7 @@ void addRewards(Node* entry, const AchieveDomain& achievement) {
     medal->setPosition(width - medal->width() / 2 - 25, height - medal->height() / 2 - 5);
     medal->add(coinDigits(achievement.points)).at(medal->width() - 30, 5).scale(1.143f);
 
-    // A number of two digits would run into the medal: it shrinks to the room that is left before it.
+    // Two digits fit before the medal, which is cut to its rim; a longer number shrinks to the room that is left.
     const float room = medal->boundingBox().x - kClearance - diamond->boundingBox().x - diamonds->x();
     diamonds->setScale(std::min(kDiamondDigitScale, room / diamonds->width()));
 }

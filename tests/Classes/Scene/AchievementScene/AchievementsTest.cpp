@@ -95,7 +95,7 @@ TEST_F(Achievements, ListWhatCanBeClaimedFirst) {
     EXPECT_EQ(driver->row(DB_ID_ACHIEVE_REWARDED), "[   [ null, 17, 0 ]]");
 }
 
-// Ten diamonds and more keep off the medal beside them; a single digit keeps its size.
+// Ten diamonds and more keep off the medal beside them, at the size of a single digit.
 TEST_F(Achievements, EveryDiamondRewardStaysClearOfThePointsMedal) {
     openMenu();
     ASSERT_TRUE(play("tap btn_achieveCallBack\nwait 0.5"));
@@ -114,11 +114,8 @@ TEST_F(Achievements, EveryDiamondRewardStaysClearOfThePointsMedal) {
         ASSERT_NE(digits, nullptr);
         SCOPED_TRACE(digits->text());
         EXPECT_LT(onScreen(digits).right(), onScreen(medal).x);
-        if (digits->text().size() > 1) {
-            ++twoDigits;
-        } else {
-            EXPECT_FLOAT_EQ(digits->scaleX(), 0.8f);
-        }
+        EXPECT_FLOAT_EQ(digits->scaleX(), 0.8f);
+        twoDigits += digits->text().size() > 1;
     }
     EXPECT_GT(twoDigits, 0);
 }

@@ -1,9 +1,12 @@
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "Scene/LotteryScene/LotteryLayer.h"
 #include "Scene/LotteryScene/LunpanNode.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/render/Image.h"
 #include "tests/Classes/Scene/RewardsTest.h"
 #include "util/DBTools.h"
 
@@ -91,6 +94,48 @@ protected:
         EXPECT_EQ(saved(kind) - before, shown.count * multiplier * factor);
     }
 };
+
+// The toggle's pictures, where the screen puts them, paint nothing over the solid rim of the wheel's picture.
+TEST_F(Wheel, TheDoubleToggleLeavesTheRimBare) {
+    openWheel(0, "");
+    global().lotteryLayer->selFunc();
+    const Node* toggle = findNode("selFunc");
+    const std::vector<Node*> shown = visibleNodes();
+    const auto base =
+        std::ranges::find_if(shown, [](const Node* node) { return node->shownPicture().ends_with("lunpan/down.png"); });
+    ASSERT_TRUE(toggle && base != shown.end());
+    const auto picture = [](const Node* node) { return Image::decode(files::read(node->shownPicture()).value()); };
+    const std::optional<Image> wheel = picture(*base);
+    ASSERT_TRUE(wheel);
+    const float wheelDensity = wheel->width / (*base)->width();
+
+    std::vector<const Node*> parts;
+    const std::function<void(const Node*)> gather = [&](const Node* node) {
+        if (!node->isVisible()) return;
+        if (!node->shownPicture().empty()) parts.push_back(node);
+        for (const auto& child : node->children()) gather(child.get());
+    };
+    gather(toggle);
+    int painted = 0;
+    for (const Node* part : parts) {
+        const std::optional<Image> look = picture(part);
+        ASSERT_TRUE(look) << part->shownPicture();
+        const float density = look->width / part->width();
+        for (int y = 0; y < look->height; ++y) {
+            for (int x = 0; x < look->width; ++x) {
+                if (look->at(x, y).a < 32) continue;
+                ++painted;
+                const Point local{(x + 0.5f) / density, part->height() - (y + 0.5f) / density};
+                const Point onWheel = (*base)->toLocal(part->toWorld(local));
+                const int wheelX = static_cast<int>(onWheel.x * wheelDensity);
+                const int wheelY = static_cast<int>(((*base)->height() - onWheel.y) * wheelDensity);
+                if (wheelX < 0 || wheelY < 0 || wheelX >= wheel->width || wheelY >= wheel->height) continue;
+                ASSERT_LT(wheel->at(wheelX, wheelY).a, 200) << part->shownPicture() << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(painted, 1000) << "the tick, the diamond and the plate are all there";
+}
 
 TEST_F(Wheel, PaysWhatThePointerRestsOn) {
     openWheel(kFreeAfter, "--row 304=100000 --row 306=9");

@@ -1,3 +1,4 @@
+#include "Scene/GameScene/TopLayer.h"
 #include "Scene/TeachScene/OptionalGuideManager.h"
 #include "Scene/TeachScene/QZMaskLayer.h"
 #include "Scene/TeachScene/TeachFinger.h"
@@ -152,6 +153,26 @@ TEST_F(TutorialTest, AHintShowsOnceAndOneAtATime) {
     EXPECT_TRUE(hints.createDialogById(5, 1)) << "after a bubble went with its parent";
     EXPECT_EQ(driver->row(1101), "[ 2, 3, 4, 5 ]");
 }
+
+// The bubble that ends the tutorial rises from the pause button, and the novice panel above it comes in at once.
+class TheLastTutorialHint : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TheLastTutorialHint, LeavesTheNovicePanelInSight) {
+    constexpr int kTagNovicePanel = 203;
+    load(GetParam());
+    ASSERT_TRUE(
+        play("wait 2\ntap btn_startCallBack\nuntil MapLayer\nwait 1.5\ntap ground2\nuntil GiftLayer 20\nwait 1\n"
+             "tap btn_noviceCallBack\nuntil OptionalGuide\nwait 0.6"));
+    const auto onScreen = [](const Node* node) { return node->toWorldTransform().apply(Rect({}, node->size())); };
+    const Node* bubble = findNode<OptionalGuide>();
+    const Node* panel = global().topLayer->my_NodeDown->childByTag(kTagNovicePanel);
+    ASSERT_TRUE(bubble && panel);
+    EXPECT_FLOAT_EQ(bubble->scaleX(), 1.2f);
+    EXPECT_FALSE(onScreen(bubble).intersects(onScreen(panel)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheLastTutorialHint,
+                         testing::Values("--size 960x640", "--size 1422x640 --lang zh", "--size 1024x768"));
 
 TEST_F(TutorialTest, EveryFingerAndBubbleHasItsPicturesAndTexts) {
     load("--lang zh");
