@@ -123,6 +123,7 @@ void CollectionLayer::layoutLoaded() {
     setBackKeyEnabled(true);
     GameTools::scaleFullScreen(collectionBg);
     for (Node* node : {titleNode, bottomNode, btn_Back, btn_camera}) GameTools::scaleFitInScreen_Child(node);
+    fitRow();
     buildShelves();
     buildInfoBox();
     select(0);
@@ -137,6 +138,14 @@ void CollectionLayer::onEnter() {
 void CollectionLayer::onExit() {
     kAdSlot.hide();
     Layer::onExit();
+}
+
+// The row of shelves is scaled with them, so that they keep their distances in any window; it is as wide as the
+// window, so that a wide window shows more of the next shelf rather than wider water between them.
+void CollectionLayer::fitRow() {
+    if (!scrollNode) return;
+    GameTools::scaleFitInScreen(scrollNode);
+    scrollNode->setSize({width() / scrollNode->scaleX(), scrollNode->height()});
 }
 
 void CollectionLayer::buildShelves() {

@@ -33,6 +33,7 @@ private:
         WeakPtr<Node> highlight;
     };
 
+    void fitRow();
     void buildShelves();
     void addAquarium(Node* shelf, const AimFishBlock& entry);
     MenuItem* createExchangeButton();

@@ -18,8 +18,8 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kTilt = std::numbers::pi_v<float> / 20;
 constexpr Point kRingCentre{250, -80};
 constexpr Point kRingRadii{410, 350};
-// Under the layout's swiping finger.
-constexpr Point kHintPlace{620, 182};
+// Under the layout's swiping finger, from the middle of the ring's sea.
+constexpr Point kHintPlace{140, -138};
 constexpr std::array kRingOrder{mapType_Hokkaido, mapType_Hawaii, mapType_Med, mapType_Mar, mapType_Newf,
                                 mapType_Iceland,  mapType_Goo,    mapType_Col, mapType_Car};
 constexpr std::size_t kShortRing = 5;
@@ -72,7 +72,7 @@ void MapLayer::buildRing() {
     setItemPosition(ring, kRingCentre, kRingRadii);
 
     ringMenu = sea()->add(QZMenu::createWithArray(ring), kZRing).centered();
-    sea()->add(pictures.localised().sprite("swipeWords.png")).at(kHintPlace);
+    sea()->add(pictures.localised().sprite("swipeWords.png")).at(sea()->center() + kHintPlace);
     if (maskSprite) maskSprite->setZ(kZMask);
     if (bubbletop) bubbletop->setZ(kZBubbles);
 }

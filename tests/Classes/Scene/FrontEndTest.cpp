@@ -12,6 +12,7 @@
 #include "Scene/TaskScene/TaskManager.h"
 #include "Scene/TeachScene/TeachFlowManager.h"
 #include "Scene/TipScene/TipLayer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "objects/CannonManager.h"
@@ -291,6 +292,76 @@ TEST_F(FrontEnd, AWideWindowKeepsTheNamesOfTheGroundsBehindTheFrontOne) {
     }
     EXPECT_GT(findNode("ground2")->toWorld({}).y, 0);
 }
+
+// Outlines of our pictures, as shares of their boxes: the porthole's gold rim, and the world-fight badge's round
+// under the ribbon across its top.
+struct Circle {
+    Point centre;
+    float radius;
+};
+
+constexpr float kRimRadius = 148.0f / 320;
+constexpr float kRoundRadius = 41.0f / 112;
+constexpr float kRoundHeight = 58.0f / 120;
+constexpr float kRibbonFoot = 87.5f / 120;
+constexpr float kRibbonHeight = 29.0f / 120;
+
+Rect worldBox(const Node* node) {
+    return node->toWorldTransform().apply(Rect({}, node->size()));
+}
+
+float gap(const Rect& one, const Rect& other) {
+    const float across = std::max({one.x - other.right(), other.x - one.right(), 0.0f});
+    const float up = std::max({one.y - other.top(), other.y - one.top(), 0.0f});
+    return std::hypot(across, up);
+}
+
+float gap(const Rect& box, const Circle& circle) {
+    const Point nearest(std::clamp(circle.centre.x, box.x, box.right()), std::clamp(circle.centre.y, box.y, box.top()));
+    return (circle.centre - nearest).length() - circle.radius;
+}
+
+float gap(const Circle& one, const Circle& other) {
+    return (one.centre - other.centre).length() - one.radius - other.radius;
+}
+
+// How far apart the badge stays from the window's edges, in a window of `size`.
+float inset(const Rect& box, Size size) {
+    return std::min({box.x, box.y, size.width - box.right(), size.height - box.top()});
+}
+
+class BadgeInAWindow : public FrontEnd, public testing::WithParamInterface<const char*> {};
+
+// The badge and the grounds drift to and fro, the badge by more than a ground. Where they stand, they keep room for
+// the drift of most launches between them, and so does the badge from the window's edges and the back button.
+TEST_P(BadgeInAWindow, LeavesRoomForItsDriftBesideThePortholes) {
+    toRing(std::string("--switch isCanNetLogic=0 --size ") + GetParam());
+    global().wfStatus = "1";
+    MapLayer::msgQueue->post(msgType_NotRegistered);
+    ASSERT_TRUE(play("until worldFightFunc 0.1"));
+    constexpr float kDrift = 30;
+
+    const Rect badge = worldBox(findNode("worldFightFunc"));
+    const Node* map = findNode("mapNode");
+    const float sea = worldBox(map).width / map->width();
+    const Circle round{{badge.center().x, badge.y + kRoundHeight * badge.height}, kRoundRadius * badge.width};
+    const Rect ribbon(badge.x, badge.y + kRibbonFoot * badge.height, badge.width, kRibbonHeight * badge.height);
+    for (int ground = 0; ground < kGrounds; ++ground) {
+        const Rect porthole = worldBox(findNode(format("ground%d", ground)));
+        const Circle rim{porthole.center(), kRimRadius * porthole.width};
+        EXPECT_GT(gap(round, rim) / sea, kDrift) << ground;
+        EXPECT_GT(gap(ribbon, rim) / sea, kDrift) << ground;
+    }
+    const Size window = winSize();
+    EXPECT_GT(inset(ribbon, window) / sea, kDrift);
+    EXPECT_GT(inset(Rect(round.centre - Point(round.radius, round.radius), Size(2, 2) * round.radius), window) / sea,
+              kDrift);
+    EXPECT_GT(gap(ribbon, worldBox(findNode("btn_Back"))) / sea, kDrift);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, BadgeInAWindow,
+                         testing::Values("960x640", "1024x768", "1280x720", "1386x640", "1422x640", "1920x1080"),
+                         [](const auto& test) { return std::string("Size") + test.param; });
 
 TEST_F(FrontEnd, WithoutTheMermaidTheStoreRingHasFiveGroundsAndWrapsAfterFive) {
     toRing("--channel ios --state isMermaidShow=close");

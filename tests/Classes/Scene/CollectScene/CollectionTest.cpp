@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Scene/CollectScene/CollectManager.h"
+#include "engine/ui/ScrollView.h"
 #include "objects/fish.h"
 #include "tests/Classes/Scene/RewardsTest.h"
 
@@ -88,25 +89,41 @@ TEST_F(Collection, EveryFishStaysInItsWater) {
     EXPECT_EQ(kinds.size(), 24u);
 }
 
-// A wide window shows more of the next shelf, not wider water between the shelves.
-TEST_F(Collection, AWideWindowKeepsTheShelvesTogether) {
-    openMenu("--size 1422x640");
+class CollectionInAWindow : public Collection, public testing::WithParamInterface<const char*> {};
+
+// The cabinet of "shelf.png", from its plinth's left end to its right, as shares of the picture's width.
+constexpr float kCabinetLeft = 10.0f / 961;
+constexpr float kCabinetRight = 941.0f / 961;
+
+// The shelves stand in one row of cabinets, whole in the view's height, and the row ends as far from the last cabinet
+// as it begins before the first: a wide window shows more of the next shelf, not wider water.
+TEST_P(CollectionInAWindow, TheShelvesMakeOneRowOfCabinets) {
+    openMenu(std::string("--size ") + GetParam());
     pushScreen(LAYOUT_ID_COLLECTION);
-    std::set<float> lefts;
-    float width = 0;
-    for (Node* node : visibleNodes()) {
-        if (!dynamic_cast<const fish*>(node)) continue;
-        // The fish swims in a shoal, in its aquarium's button, in a menu on the shelf.
-        const Node* shelf = node->parent()->parent()->parent()->parent();
-        const Rect box = shelf->toWorldTransform().apply(Rect({}, shelf->size()));
-        lefts.insert(box.x);
-        width = box.width;
+    const auto* view = findNode<ScrollView>();
+    ASSERT_TRUE(view);
+    const Node* row = view->container();
+    const auto box = [](const Node* node) { return node->toWorldTransform().apply(Rect({}, node->size())); };
+    const Rect window = box(view);
+    const Rect whole = box(row);
+    std::vector<Rect> cabinets;
+    for (int set = 0; set < 6; ++set) {
+        const Rect shelf = box(row->childByTag(set));
+        EXPECT_GE(shelf.y, window.y) << set;
+        EXPECT_LE(shelf.top(), window.top()) << set;
+        cabinets.emplace_back(shelf.x + kCabinetLeft * shelf.width, shelf.y,
+                              (kCabinetRight - kCabinetLeft) * shelf.width, shelf.height);
     }
-    ASSERT_GE(lefts.size(), 2u);
-    const float water = *std::next(lefts.begin()) - *lefts.begin() - width;
-    EXPECT_LT(water, 100);
-    EXPECT_GT(water, 0);
+    for (std::size_t set = 1; set < cabinets.size(); ++set) {
+        EXPECT_LE(cabinets[set].x, cabinets[set - 1].right()) << set;
+    }
+    const float scale = row->childByTag(0)->toWorldTransform().a;
+    EXPECT_NEAR(cabinets.front().x - whole.x, whole.right() - cabinets.back().right(), 5 * scale);
 }
+
+INSTANTIATE_TEST_SUITE_P(Collection, CollectionInAWindow,
+                         testing::Values("960x640", "1024x768", "1280x720", "1422x640", "1920x1080"),
+                         [](const auto& test) { return std::string("Size") + test.param; });
 
 }  // namespace
 }  // namespace tide7
