@@ -1,5 +1,6 @@
 #include "hosts/desktop/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "engine/ui/Keyboard.h"
 #include "hosts/desktop/HostedGame.h"
 #include "hosts/desktop/LinkOpener.h"
+#include "hosts/desktop/WindowSystem.h"
 
 namespace tide7 {
 namespace {
@@ -24,6 +26,8 @@ constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(Seconds(Dire
 // Fingers count from 0.
 constexpr int kMouseTouchId = -1;
 constexpr int kSmallestWindow = 100;
+// While the window is dragged larger its size may change during every frame; so often at most is one drawn again.
+constexpr int kMostRedrawsForSize = 3;
 
 constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
     {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -78,6 +82,7 @@ std::unique_ptr<Window> Window::open(Size logical) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(self->window_, kSmallestWindow, kSmallestWindow);
+    blankOnResize(self->window_);
     SDL_GL_SetSwapInterval(1);
     self->renderer_ = std::make_unique<Renderer>();
     self->fitViewport();
@@ -116,11 +121,36 @@ void Window::run(HostedGame& game) {
         }
         const Clock::time_point now = Clock::now();
         const Seconds passed = now - std::exchange(lastFrame, now);
-        if (director->advance(passed.count()) > 0) SDL_GL_SwapWindow(window_);
+        // The server may have resized the window before SDL has heard of it. The window is blank from then until
+        // a frame of its new size comes, which is drawn at once rather than at the next step.
+        fitViewport();
+        const bool resized = surface_ != shown_;
+        const int steps = director->advance(passed.count());
+        if (steps == 0 && resized) director->drawFrame();
+        if (steps > 0 || resized) present();
         // Where the swap has waited for the display, there is nothing left to sleep.
         nextFrame = std::max(nextFrame + kFrame, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+}
+
+void Window::present() {
+    Director* director = Director::instance();
+    // The drawing may still be under way, and the window may change its size meanwhile: the size is asked for once
+    // it is done, just before the swap.
+    glFinish();
+    for (int redraws = 0; redraws < kMostRedrawsForSize && fitViewport(); ++redraws) {
+        // The window changed its size while the frame was drawn, and the frame would show small or cropped. Its
+        // buffers take the new size only after a swap, and the server has blanked the window black: a black frame
+        // goes first, so that the window stays blank until the frame of its new size.
+        renderer_->beginFrame(director->windowSize());
+        renderer_->endFrame();
+        SDL_GL_SwapWindow(window_);
+        director->drawFrame();
+        glFinish();
+    }
+    SDL_GL_SwapWindow(window_);
+    shown_ = surface_;
 }
 
 void Window::handle(const SDL_Event& event, HostedGame& game) {
@@ -201,15 +231,16 @@ void Window::postTouch(TouchPhase phase, int id, Point share) const {
     Director::instance()->postTouch(phase, id, location);
 }
 
-void Window::fitViewport() {
-    PixelSize pixels;
-    SDL_GL_GetDrawableSize(window_, &pixels.width, &pixels.height);
-    if (surface_ != Size(pixels.width, pixels.height))
-        logInfo("The window draws %d x %d pixels.", pixels.width, pixels.height);
-    surface_ = {pixels.width, pixels.height};
+bool Window::fitViewport() {
+    const PixelSize pixels = drawableSize(window_);
+    const Size surface(pixels.width, pixels.height);
+    if (surface == surface_) return false;
+    logInfo("The window draws %d x %d pixels.", pixels.width, pixels.height);
+    surface_ = surface;
     const Viewport shown = Viewport::letterbox(pixels, logical_);
     renderer_->setViewport(shown);
     TextureCache::instance()->fitDrawable({shown.width, shown.height});
+    return true;
 }
 
 }  // namespace tide7

@@ -38,10 +38,15 @@ private:
     void postMouse(TouchPhase phase, int x, int y) const;
     // `share` is the place within the window, from (0, 0) at its top left to (1, 1).
     void postTouch(TouchPhase phase, int id, Point share) const;
-    void fitViewport();
+    // Answers whether the window had another size than the one drawn for.
+    bool fitViewport();
+    // Swaps in the frame drawn, once it is drawn at the window's present size.
+    void present();
 
     Size logical_;
     Size surface_;
+    // The size of the frame that the window shows.
+    Size shown_;
     PixelSize windowed_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
