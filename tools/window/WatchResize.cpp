@@ -1,5 +1,6 @@
-// watch-resize WINDOW WIDTHxHEIGHT: resizes an X window and watches what the screen shows in it every 2 ms until it
-// has settled, then sorts every sample after the size changed by what a player saw:
+// watch-resize WINDOW WIDTHxHEIGHT: resizes an X window and watches what the screen shows in it, as often as it can
+// grab it (every few milliseconds), until it has settled, then sorts every sample after the size changed by what a
+// player saw:
 //   old    the picture of the old size (the small picture when growing, a 2x crop when shrinking);
 //   blank  a window, or the part of it that is new, of one colour (the colour is printed);
 //   new    the picture of the new size.
