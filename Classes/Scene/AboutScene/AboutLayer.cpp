@@ -42,6 +42,7 @@ void AboutLayer::bindLayout(Layout& layout) {
     layout.member("labelVersion", labelVersion);
     layout.member("labelTel", labelTel);
     layout.member("labelEmail", labelEmail);
+    layout.member("labelCredits", labelCredits);
     layout.member("Labelstatement", Labelstatement);
     layout.member("title_1", title_1);
     layout.member("title_2", title_2);
@@ -60,6 +61,7 @@ void AboutLayer::layoutLoaded() {
     showEditionLines();
     // An edition without a contact of its own shows no support line at all, rather than one that leads nowhere.
     setText(title_3, labelTel && !labelTel->text().empty() ? dictText("about_contact") : "");
+    closeUpWithoutSupportLine();
 
     place(btn_camera.get()).hidden();
     GameTools::scaleFullScreen(AboutBg);
@@ -89,6 +91,15 @@ void AboutLayer::showEditionLines() {
     } else {
         showNameLine("about_companyCaption", "about_company");
     }
+}
+
+void AboutLayer::closeUpWithoutSupportLine() {
+    if (!labelTel || !labelTel->text().empty()) return;
+    // The three lines that are left stand one row apart around the middle of the four rows, with no empty row.
+    constexpr float kHalfRow = 20.5f;
+    raiseLine(title_1, labelVersion, -kHalfRow);
+    raiseLine(title_4, labelEmail, kHalfRow);
+    raiseLine(title_2, labelCredits, kHalfRow);
 }
 
 void AboutLayer::showNameLine(const char* caption, const char* name) {

@@ -24,11 +24,12 @@ private:
     // Takes two keys of the dictionary.
     void showNameLine(const char* caption, const char* name);
     void showStatement(float fontSize);
+    void closeUpWithoutSupportLine();
 
     WeakPtr<Sprite> AboutBg, logo;
     WeakPtr<Node> title_ribbon, infoNode;
     WeakPtr<MenuItem> btn_Back, btn_camera;
-    WeakPtr<Label> labelVersion, labelTel, labelEmail, Labelstatement;
+    WeakPtr<Label> labelVersion, labelTel, labelEmail, labelCredits, Labelstatement;
     WeakPtr<Label> title_1, title_2, title_3, title_4;
 };
 

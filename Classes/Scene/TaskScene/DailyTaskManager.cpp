@@ -197,10 +197,10 @@ std::string DailyTaskManager::getDTaskCurrent(int progress, int goal, DailyTaskT
     if (type == DailyTaskType_SignIn)
         return claimed ? byLanguage("已签到", "Signed in") : byLanguage("未签到", "Not signed in");
     if (claimed) return byLanguage("已完成", "Completed");
-    // Progress goes on counting past the goal, but the task asked for no more than the goal.
+    // A task reached but not yet claimed shows all that was counted: catches and minutes go on past the goal.
     return formatText(
         countsFish(type) ? byLanguage("%02d/%02d条", "%02d/%02d") : byLanguage("%02d/%02d分钟", "%02d/%02dmin"),
-        std::min(progress, goal), goal);
+        progress, goal);
 }
 
 Sprite* DailyTaskManager::getDTaskImagePath(const DailyTaskDomain* task) {

@@ -546,6 +546,9 @@ TEST_F(FrontEnd, AboutInEnglishGivesTheVersionAndNoDeadEnd) {
     EXPECT_TRUE(showsText("V1.82(pelora)"));
     EXPECT_FALSE(showsText(dictText("about_contact")));
     EXPECT_FALSE(showsText("Feedback"));
+    // The lines that are left close up, with no empty row where the contact would be.
+    const float version = findNode("labelVersion")->y(), maker = findNode("labelEmail")->y();
+    EXPECT_NEAR(version - maker, maker - findNode("labelCredits")->y(), 1);
 }
 
 TEST_F(FrontEnd, AboutInChineseGivesTheSameVersion) {

@@ -96,9 +96,9 @@ TEST_F(DailyTasks, TellTheirProgressInEitherLanguage) {
         {DailyTaskType_SignIn, 0, -1, 1, "Signed in", "已签到"},
         {DailyTaskType_OnlineTime, 2, 2, 0, "02/02min", "02/02分钟"},
         {DailyTaskType_CatchSmallFish, 5, 30, 0, "05/30", "05/30条"},
-        // Reached but not yet claimed: the count stops at the goal.
-        {DailyTaskType_OnlineTime, 6, 2, 0, "02/02min", "02/02分钟"},
-        {DailyTaskType_CatchAnyFish, 206, 50, 0, "50/50", "50/50条"},
+        // Reached but not yet claimed: the count goes on past the goal.
+        {DailyTaskType_OnlineTime, 6, 2, 0, "06/02min", "06/02分钟"},
+        {DailyTaskType_CatchAnyFish, 206, 50, 0, "206/50", "206/50条"},
         {DailyTaskType_CatchAnyFish, 120, 100, 1, "Completed", "已完成"},
     };
     for (const Case& c : cases) {
