@@ -16,11 +16,15 @@ namespace {
 // Left to itself, the C library raises this size to that of the largest picture freed so far, and from then on keeps
 // the memory of every decoded picture instead of giving it back.
 constexpr int kSmallestBlockToGiveBack = 256 * 1024;
+// Each thread that allocates while the others hold theirs gets a heap of its own, up to eight for each core, and each
+// keeps some of its room for good: the software GL's threads and the decoding threads would make dozens.
+constexpr int kMostHeaps = 4;
 
 }  // namespace
 
 HostedGame::HostedGame(const LaunchOptions& options, Desktop desktop) : answers_(options.edition, std::move(desktop)) {
     mallopt(M_MMAP_THRESHOLD, kSmallestBlockToGiveBack);
+    mallopt(M_ARENA_MAX, kMostHeaps);
     Director::instance()->setWindowSize(options.size);
 }
 
