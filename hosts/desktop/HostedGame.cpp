@@ -17,14 +17,15 @@ namespace {
 // the memory of every decoded picture instead of giving it back.
 constexpr int kSmallestBlockToGiveBack = 256 * 1024;
 // Each thread that allocates while the others hold theirs gets a heap of its own, up to eight for each core, and each
-// keeps some of its room for good: the software GL's threads and the decoding threads would make dozens.
+// keeps some of its room for good: the software GL's threads and the decoding threads would make dozens. Set as the
+// program loads, before the window starts those threads: the C library settles its limit when the ninth heap comes.
 constexpr int kMostHeaps = 4;
+[[maybe_unused]] const int heapsLimited = mallopt(M_ARENA_MAX, kMostHeaps);
 
 }  // namespace
 
 HostedGame::HostedGame(const LaunchOptions& options, Desktop desktop) : answers_(options.edition, std::move(desktop)) {
     mallopt(M_MMAP_THRESHOLD, kSmallestBlockToGiveBack);
-    mallopt(M_ARENA_MAX, kMostHeaps);
     Director::instance()->setWindowSize(options.size);
 }
 

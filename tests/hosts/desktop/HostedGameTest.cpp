@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/driver/GameTest.h"
+#include <gtest/gtest.h>
 
 namespace tide7 {
 namespace {
@@ -27,11 +27,11 @@ int heapsInUse() {
 }
 
 // Each heap keeps some of its room for good, and a thread that allocates while the others hold theirs would get one.
-TEST_F(GameTest, ThreadsThatAllocateAtOnceShareAFewHeaps) {
+// The limit holds from the start, before any game: a window's threads come first.
+TEST(HostedGameTest, ThreadsThatAllocateAtOnceShareAFewHeaps) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator has no heaps to count";
 #endif
-    prepare();
     constexpr int kThreads = 24;
     std::latch allHold(kThreads);
     std::vector<std::jthread> threads;
