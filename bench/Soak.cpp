@@ -62,6 +62,21 @@ void restoreSettings() {
     Texture::setDefaultFormat(PixelFormat::Rgba8888);
 }
 
+// Such as a payment's sheet, which stays over every scene and would take the next round's touches. Declined where it
+// asks, or else acknowledged; the next of several opens as one closes.
+void answerHostDialogs(Driver& driver) {
+    constexpr int kMostDialogs = 10;
+    const auto answer = [] {
+        Node* cancel = findNode("host_cancel");
+        return cancel ? cancel : findNode("host_confirm");
+    };
+    for (int answered = 0; answered < kMostDialogs && answer(); ++answered) {
+        // Once it has opened.
+        driver.wait(1);
+        if (Node* button = answer()) driver.tap(button);
+    }
+}
+
 // From the main menu to the main menu.
 bool playRound(Driver& driver) {
     Director* director = Director::instance();
@@ -82,6 +97,7 @@ bool playRound(Driver& driver) {
 
     // Wherever the monkey has got to, and whatever it has switched: each round ends as the others do.
     while (director->sceneCount() > 1) director->popScene();
+    answerHostDialogs(driver);
     restoreSettings();
     lookAtEachScreen(driver, 1);
     LayoutBuilderUtil::replaceScene(LAYOUT_ID_MAIN_MENU);

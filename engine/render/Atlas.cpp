@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <span>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace tide7 {
@@ -48,17 +50,18 @@ const Rect* Atlas::use(Texture* picture) {
     return copy.edition == edition_ ? &copy.texCoords : nullptr;
 }
 
-void Atlas::beginFrame() {
-    if (!admitDrawn() && frame_ - emptiedInFrame_ > kFramesBetweenRefills) {
+void Atlas::beginFrame(Renderer& renderer) {
+    if (!admitDrawn(renderer) && frame_ - emptiedInFrame_ > kFramesBetweenRefills) {
         empty();
-        admitDrawn();
+        admitDrawn(renderer);
     }
     drawn_.clear();
     frame_ = nextStamp();
 }
 
-bool Atlas::admitDrawn() {
+bool Atlas::admitDrawn(Renderer& renderer) {
     bool allFit = true;
+    std::vector<Place> toDraw;
     for (Texture* picture : drawn_) {
         if (!picture || !picture->gpu_ || picture->atlasCopy_.edition == edition_) continue;
         // In 16 bits such a picture has no alpha to copy.
@@ -67,9 +70,18 @@ bool Atlas::admitDrawn() {
         Shelf* shelf = shelfFor(bordered);
         allFit &= shelf != nullptr;
         if (!shelf) continue;
-        copy(*picture, shelf->filled + 1, shelf->y + 1);
+        const Place place{picture, shelf->filled + 1, shelf->y + 1};
         shelf->filled += bordered.width;
+        if (!page_->upload()) continue;
+        // Copied into the page, which is in 32 bits, a picture in 16 bits left the software driver holding memory for
+        // good. Such pictures are drawn in.
+        if (picture->format_ != PixelFormat::Rgba8888) {
+            toDraw.push_back(place);
+        } else if (copyPixels(*picture, place.x, place.y)) {
+            admitted(place);
+        }
     }
+    if (!toDraw.empty()) drawCopies(renderer, toDraw);
     return allFit;
 }
 
@@ -85,8 +97,16 @@ Atlas::Shelf* Atlas::shelfFor(PixelSize size) {
     return wasteful && top + height <= kPageSide ? &shelves_.emplace_back(Shelf{top, height}) : lowest;
 }
 
+void Atlas::admitted(const Place& place) {
+    constexpr float kPixel = 1.0f / kPageSide;
+    Texture& picture = *place.picture;
+    picture.atlasCopy_.texCoords = {Point(place.x, place.y) * kPixel,
+                                    Size(picture.stored_.width, picture.stored_.height) * kPixel};
+    picture.atlasCopy_.edition = edition_;
+}
+
 // The edge pixels are repeated around the copy, so that it filters as the picture itself does.
-void Atlas::copy(Texture& picture, int x, int y) {
+bool Atlas::copyPixels(Texture& picture, int x, int y) {
     struct Span {
         int to, from, length;
     };
@@ -94,10 +114,10 @@ void Atlas::copy(Texture& picture, int x, int y) {
         return std::array{Span{-1, 0, 1}, Span{0, 0, length}, Span{length, length - 1, 1}};
     };
 
-    if (!page_->upload()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, reader_ ? reader_.name() : reader_.generate());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.gpu_.name(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable) {
         const auto [width, height] = picture.stored_;
         glBindTexture(GL_TEXTURE_2D, page_->gpu_.name());
         for (const Span row : spans(height)) {
@@ -106,11 +126,30 @@ void Atlas::copy(Texture& picture, int x, int y) {
                                     row.length);
             }
         }
-        constexpr float kPixel = 1.0f / kPageSide;
-        picture.atlasCopy_.texCoords = {Point(x, y) * kPixel, Size(width, height) * kPixel};
-        picture.atlasCopy_.edition = edition_;
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    return readable;
+}
+
+// All in one pass, finished before the frame goes on: while copies were being drawn behind it, the software driver
+// came to hold several megabytes more for the rest of the run. One texel more on each side, which clamping repeats.
+void Atlas::drawCopies(Renderer& renderer, std::span<const Place> places) {
+    if (!writer_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, writer_.generate());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page_->gpu_.name(), 0);
+    }
+    renderer.drawIntoFramebuffer(writer_.name(), page_->stored_, [&] {
+        for (const Place& place : places) {
+            const auto [width, height] = place.picture->stored_;
+            const Size texel(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+            const Rect into(place.x - 1, place.y - 1, width + 2, height + 2);
+            if (renderer.drawPixels(*place.picture, into,
+                                    Rect(-texel.width, -texel.height, 1 + 2 * texel.width, 1 + 2 * texel.height))) {
+                admitted(place);
+            }
+        }
+    });
+    glFinish();
 }
 
 }  // namespace tide7

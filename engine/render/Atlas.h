@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -9,6 +10,7 @@
 
 namespace tide7 {
 
+class Renderer;
 class Texture;
 
 // One large texture with copies of the small pictures and labels that are on show, so that the many buttons and
@@ -19,7 +21,7 @@ public:
     Atlas();
 
     // Copies what the last frame drew without it. Leaves another framebuffer bound.
-    void beginFrame();
+    void beginFrame(Renderer& renderer);
     // Notes that the picture is being drawn. Answers the texture coordinates of its copy, or null.
     const Rect* use(Texture* picture);
     Texture* page() const { return page_; }
@@ -32,14 +34,25 @@ private:
         int filled = 0;
     };
 
+    // Where a picture goes on the page.
+    struct Place {
+        Texture* picture;
+        int x;
+        int y;
+    };
+
     void empty();
     // False when the page is full.
-    bool admitDrawn();
+    bool admitDrawn(Renderer& renderer);
     Shelf* shelfFor(PixelSize size);
-    void copy(Texture& picture, int x, int y);
+    void admitted(const Place& place);
+    bool copyPixels(Texture& picture, int x, int y);
+    void drawCopies(Renderer& renderer, std::span<const Place> places);
 
     RefPtr<Texture> page_;
     GpuObject reader_{GpuObject::Kind::Framebuffer};
+    // With the page as its target.
+    GpuObject writer_{GpuObject::Kind::Framebuffer};
     std::vector<Shelf> shelves_;
     std::vector<WeakPtr<Texture>> drawn_;
     // Copies that bear another number are gone.

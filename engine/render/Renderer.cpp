@@ -103,7 +103,7 @@ Renderer::~Renderer() {
 
 void Renderer::beginFrame(Size logical) {
     counts_ = {};
-    atlas_.beginFrame();
+    atlas_.beginFrame(*this);
     target_ = {.viewport = viewport_, .logical = logical};
     applyTarget();
     clear(kBlack);
@@ -119,17 +119,20 @@ void Renderer::fillRect(const Affine& toWorld, Rect rect, Color color) {
     drawRect({}, toWorld, rect, {}, premultiplied(color, color.a));
 }
 
-void Renderer::drawRect(const Material& material, const Affine& toWorld, Rect rect, Rect texCoords, Color tint) {
-    // A shader of the caller's may ignore the tint, and a stencil may ignore alpha.
-    if (tint == kClear && !material.shader && !target_.writingBit) return;
+Quad Renderer::quadOf(const Affine& toWorld, Rect rect, Rect texCoords, Color tint) {
     const Point origin = toWorld.apply(rect.origin());
     const Point across(toWorld.a * rect.width, toWorld.b * rect.width);
     const Point up(toWorld.c * rect.height, toWorld.d * rect.height);
-    const Quad quad{{{origin, texCoords.origin(), tint},
-                     {origin + across, {texCoords.right(), texCoords.y}, tint},
-                     {origin + across + up, {texCoords.right(), texCoords.top()}, tint},
-                     {origin + up, {texCoords.x, texCoords.top()}, tint}}};
-    submit(material, quad, tint != kWhite);
+    return {{{origin, texCoords.origin(), tint},
+             {origin + across, {texCoords.right(), texCoords.y}, tint},
+             {origin + across + up, {texCoords.right(), texCoords.top()}, tint},
+             {origin + up, {texCoords.x, texCoords.top()}, tint}}};
+}
+
+void Renderer::drawRect(const Material& material, const Affine& toWorld, Rect rect, Rect texCoords, Color tint) {
+    // A shader of the caller's may ignore the tint, and a stencil may ignore alpha.
+    if (tint == kClear && !material.shader && !target_.writingBit) return;
+    submit(material, quadOf(toWorld, rect, texCoords, tint), tint != kWhite);
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {

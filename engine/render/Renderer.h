@@ -107,6 +107,8 @@ public:
     std::optional<Image> readTexture(Texture& texture);
 
 private:
+    friend class Atlas;
+
     // What is being drawn on, and the limits in force there.
     struct Target {
         unsigned framebuffer = 0;
@@ -126,12 +128,17 @@ private:
         std::vector<Quad> quads;
     };
 
+    static Quad quadOf(const Affine& toWorld, Rect rect, Rect texCoords, Color tint);
     void submit(const Material& material, const Quad& quad, bool tinted);
     Quad& nextPiledQuad(const Material& material);
     Quad& nextQuad(const Material& material);
     void flush();
     bool useMaterial(Texture* texture, Shader* shader, Blend blend, bool tinted);
     bool attachFramebuffer(Texture& texture);
+    // Has `draw` draw into the framebuffer, whose pixels are its points, outside a frame; nothing when it cannot.
+    void drawIntoFramebuffer(unsigned framebuffer, PixelSize pixels, const std::function<void()>& draw);
+    // Within that, the picture's pixels as they are, into a rectangle in pixels. False when it has none.
+    bool drawPixels(Texture& picture, Rect into, Rect texCoords);
     void clear(Color color);
     void applyTarget();
     void applyScissor();

@@ -113,6 +113,36 @@ bool Renderer::attachFramebuffer(Texture& texture) {
     return false;
 }
 
+void Renderer::drawIntoFramebuffer(unsigned framebuffer, PixelSize pixels, const std::function<void()>& draw) {
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        const Size logical(static_cast<float>(pixels.width), static_cast<float>(pixels.height));
+        Target outer = std::exchange(
+            target_, {.framebuffer = framebuffer, .viewport = {0, 0, pixels.width, pixels.height}, .logical = logical});
+        applyTarget();
+        draw();
+        target_ = std::move(outer);
+    }
+    applyTarget();
+}
+
+bool Renderer::drawPixels(Texture& picture, Rect into, Rect texCoords) {
+    if (!picture.upload()) return false;
+    // Each pixel takes one texel, however the coordinates round.
+    const auto filter = [&](GLint how) {
+        glBindTexture(GL_TEXTURE_2D, picture.gpu_.name());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, how);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, how);
+    };
+    filter(GL_NEAREST);
+    // Not through the shared texture, which is being filled.
+    nextQuad({&picture, nullptr, Blend::Replace}) = quadOf({}, into, texCoords, kWhite);
+    flush();
+    filter(GL_LINEAR);
+    return true;
+}
+
 Image Renderer::readFrame() {
     flush();
     return readPixels(viewport_);

@@ -16,6 +16,11 @@ namespace {
 // Left to itself, the C library raises this size to that of the largest picture freed so far, and from then on keeps
 // the memory of every decoded picture instead of giving it back.
 constexpr int kSmallestBlockToGiveBack = 256 * 1024;
+// Each thread that allocates while the others hold theirs gets a heap of its own, up to eight for each core, and each
+// keeps some of its room for good: the software GL's threads and the decoding threads would make dozens. Set as the
+// program loads, before the window starts those threads: the C library settles its limit when the ninth heap comes.
+constexpr int kMostHeaps = 4;
+[[maybe_unused]] const int heapsLimited = mallopt(M_ARENA_MAX, kMostHeaps);
 
 }  // namespace
 

@@ -187,6 +187,21 @@ TEST_F(RendererTest, SixteenBitsApplyToPicturesLoadedFromThenOn) {
     EXPECT_THAT(pixel(65, 5), LooksLike(Color{102, 102, 102}));
 }
 
+// A small picture in 16 bits goes into the shared texture beside those in 32 bits, its soft and turned edges as well.
+TEST_F(RendererTest, SmallPicturesInSixteenBitsShareACallAndLookTheSame) {
+    picture({"RGBW", "W.RG", "B.GR", "GRW."}, 1).save("coarse.png");
+    Texture::setDefaultFormat(PixelFormat::Rgba4444);
+    Sprite* coarse = scene->add(Sprite::create("coarse.png")).anchor(0, 0).at(4, 4).scale(9.5f).rotation(12);
+    Texture::setDefaultFormat(PixelFormat::Rgba8888);
+    scene->add(sprite({"W."}, 9)).at(45, 30);
+    scene->add(Sprite::createWithTexture(coarse->texture())).anchor(0, 0).at(80, 10).scale(6.6f);
+    const Image first = frame();
+    EXPECT_EQ(context->renderer().counts().drawCalls, 3);
+    frame();
+    EXPECT_EQ(frame().pixels, first.pixels);
+    EXPECT_EQ(context->renderer().counts().drawCalls, 1);
+}
+
 // Sixteen bits dither a soft edge, so that over a few pixels it keeps the colour and the fade that it was drawn with
 // rather than falling into stripes.
 TEST_F(RendererTest, ASoftEdgeInSixteenBitsKeepsItsShadeOverAFewPixels) {
