@@ -26,7 +26,8 @@ constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(Seconds(Dire
 // Fingers count from 0.
 constexpr int kMouseTouchId = -1;
 constexpr int kSmallestWindow = 100;
-// While the window is dragged larger its size may change during every frame; so often at most is one drawn again.
+// While the window is dragged its size may change during every frame: a frame is drawn again for a new size at most
+// this often, and then shown as it is.
 constexpr int kMostRedrawsForSize = 3;
 
 constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {

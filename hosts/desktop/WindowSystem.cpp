@@ -1,7 +1,11 @@
 #include "hosts/desktop/WindowSystem.h"
 
 #include <SDL.h>
+
+// SDL's window manager header brings Xlib's with it where SDL has X11.
+#ifdef TIDE7_X11
 #include <SDL_syswm.h>
+#endif
 
 namespace tide7 {
 namespace {
