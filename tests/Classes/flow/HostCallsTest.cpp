@@ -35,6 +35,14 @@ protected:
         call("payCallBack", Interface::createInterfaceJson({{"payID", toString(payId)}, {"payType", "card"}}));
     }
     static int countOf(int payId) { return ShopManager::instance()->getShopDomainByPayId(payId)->count; }
+    // A launch after a saved balance of 100 diamonds and one purchase of each of the first three diamond packs, with
+    // nothing left held beside the save.
+    static void expectTheThreePacksOnAHundred() {
+        load();
+        EXPECT_EQ(player().diamondCount.get(),
+                  100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2) + countOf(BuyType_DiamondPack3));
+        EXPECT_EQ(heldPaymentsFile::read(), "");
+    }
     // A launch after a saved balance of 100 diamonds and one purchase of the first diamond pack.
     static void expectOnePackOnAHundred() {
         load();
@@ -300,10 +308,7 @@ TEST_F(HeldPayments, FindRoomAgainWhenTheDiskFillsOnceMoreInLoading) {
     };
     EXPECT_EXIT(fillingInLoading(), testing::KilledBySignal(SIGKILL), "");
     disk.makeRoom();
-    load();
-    EXPECT_EQ(player().diamondCount.get(),
-              100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2) + countOf(BuyType_DiamondPack3));
-    EXPECT_EQ(heldPaymentsFile::read(), "");
+    expectTheThreePacksOnAHundred();
 }
 
 TEST_F(HeldPayments, WithLongReceiptsOnAFullDiskAreKeptAndThePlayerToldWhenTheyNoLongerCanBe) {
@@ -359,10 +364,7 @@ TEST_F(HeldPayments, InPlaceOfASparseFileOrAFolderAreKeptOnAFullDisk) {
         };
         EXPECT_EXIT(payThreeAndDie(), testing::KilledBySignal(SIGKILL), "");
         disk.makeRoom();
-        load();
-        EXPECT_EQ(player().diamondCount.get(),
-                  100 + countOf(BuyType_DiamondPack1) + countOf(BuyType_DiamondPack2) + countOf(BuyType_DiamondPack3));
-        EXPECT_EQ(heldPaymentsFile::read(), "");
+        expectTheThreePacksOnAHundred();
         DBTools::purge();
     }
 }
